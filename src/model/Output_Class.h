@@ -1,0 +1,15 @@
+#pragma once
+#include "model/RecordStore.h"
+#include "model/OutputRecord.h"
+
+namespace kvt {
+
+class Output_Class : public RecordStore {
+public:
+    Output_Class() : RecordStore(OutputRecord::kLayout) {}
+
+protected:
+    void factoryDefault(Record record, size_t index) override;
+};
+
+} // namespace kvt

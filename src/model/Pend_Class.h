@@ -1,0 +1,15 @@
+#pragma once
+#include "model/RecordStore.h"
+#include "model/PendantRecord.h"
+
+namespace kvt {
+
+class Pend_Class : public RecordStore {
+public:
+    Pend_Class() : RecordStore(PendantRecord::kLayout) {}
+
+protected:
+    void factoryDefault(Record record, size_t index) override;
+};
+
+} // namespace kvt

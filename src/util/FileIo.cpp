@@ -1,0 +1,57 @@
+#include "util/FileIo.h"
+
+#include "util/FileSync.h"
+
+#include <fstream>
+#include <system_error>
+
+namespace kvt {
+
+std::vector<uint8_t> readWholeFile(const std::filesystem::path& path, size_t maxBytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw FileError("cannot open the file");
+    in.seekg(0, std::ios::end);
+    auto size = static_cast<std::streamoff>(in.tellg());
+    if (size < 0)
+        throw FileError("cannot read the file");
+    if (static_cast<uint64_t>(size) > maxBytes)
+        throw FileError("the file is too large");
+    in.seekg(0);
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
+        throw FileError("cannot read the file");
+    return bytes;
+}
+
+void writeFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes)
+{
+    auto temporary = path;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out)
+            throw FileError("cannot create " + temporary.filename().string());
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            throw FileError("cannot write the file");
+        }
+    }
+    std::error_code ec;
+    if (!syncFile(temporary)) {
+        std::filesystem::remove(temporary, ec);
+        throw FileError("cannot write the file to the disk");
+    }
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        std::filesystem::remove(temporary, ec);
+        throw FileError("cannot replace the file");
+    }
+}
+
+} // namespace kvt
