@@ -13,7 +13,6 @@
 namespace kvt {
 namespace {
 
-constexpr std::string_view kDialCharacters = "0123456789-*#W=";
 // The installer's code must have at least three digits; users' codes may be empty.
 constexpr size_t kInstallerRecord = 50;
 constexpr size_t kInstallerCodeMin = 3;

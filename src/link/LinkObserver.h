@@ -1,0 +1,35 @@
+#pragma once
+#include "link/DialProgress.h"
+#include "link/LinkStatus.h"
+#include "link/ModemDialogue.h"
+
+#include <string>
+
+namespace kvt {
+
+enum class MessageIcon {
+    Information,
+    Exclamation,
+    Stop,
+    Question,
+};
+
+// A message box the link asks for.
+struct LinkMessage {
+    std::string caption;
+    std::string text;
+    MessageIcon icon = MessageIcon::Information;
+    std::string focus;  // objectName of the control to focus afterwards, if any
+};
+
+// What a window or the command line hears from the link. Every method has an empty default.
+class LinkObserver {
+public:
+    virtual ~LinkObserver() = default;
+    virtual void statusChanged(const LinkStatus&) {}
+    virtual void message(const LinkMessage&) {}
+    virtual void dialProgress(const DialProgress&) {}
+    virtual void hungUp(ModemDialogue::HangupOutcome) {}
+};
+
+} // namespace kvt

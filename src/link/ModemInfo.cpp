@@ -1,0 +1,96 @@
+#include "link/ModemInfo.h"
+
+namespace kvt {
+
+namespace {
+
+constexpr std::string_view kLocked = "Locked";
+constexpr std::string_view kDefBaud = "DefBaud";
+
+bool isContinuationByte(char c)
+{
+    return (static_cast<uint8_t>(c) & 0xC0) == 0x80;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    auto blank = [](char c) { return static_cast<uint8_t>(c) <= ' '; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+const std::array<ModemTextField, 15> kModemTextFields = {{
+    {"InitCmd", &ModemInfo::initCmd, kModemCommandLength, "ATZ^M"},
+    {"DialCmd", &ModemInfo::dialCmd, kModemCommandLength, "ATDT"},
+    {"DialTerm", &ModemInfo::dialSuffix, kModemCommandLength, "^M"},
+    {"DialCncl", &ModemInfo::cancelDialCmd, kModemCommandLength, "^M"},
+    {"Hangup", &ModemInfo::hangupCmd, kModemCommandLength, "+++~~~ATH0^M"},
+    {"Config", &ModemInfo::configCmd, kModemConfigLength, "ATS10=200^M"},
+    {"Answer", &ModemInfo::answerCmd, kModemCommandLength, "ATA^M"},
+    {"OKMsg", &ModemInfo::okMsg, kModemResponseLength, "OK"},
+    {"Connect", &ModemInfo::connectMsg, kModemResponseLength, "CONNECT"},
+    {"Busy", &ModemInfo::busyMsg, kModemResponseLength, "BUSY"},
+    {"Voice", &ModemInfo::voiceMsg, kModemResponseLength, "VOICE"},
+    {"Carrier", &ModemInfo::noCarrierMsg, kModemResponseLength, "NO CARRIER"},
+    {"Tone", &ModemInfo::noDialToneMsg, kModemResponseLength, "NO DIALTONE"},
+    {"Error", &ModemInfo::errorMsg, kModemResponseLength, "ERROR"},
+    {"Ring", &ModemInfo::ringMsg, kModemResponseLength, "RING"},
+}};
+
+std::string cutToLength(std::string_view text, size_t maxLength)
+{
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (isContinuationByte(text[i]))
+            continue;
+        if (characters == maxLength)
+            return std::string(text.substr(0, i));
+        ++characters;
+    }
+    return std::string(text);
+}
+
+ModemInfo defaultModemInfo()
+{
+    ModemInfo info;
+    for (const auto& f : kModemTextFields)
+        info.*f.field = std::string(f.defaultValue);
+    return info;
+}
+
+ModemInfo readModemKey(const SettingsStore& store)
+{
+    ModemInfo info = defaultModemInfo();
+    for (const auto& f : kModemTextFields) {
+        if (auto stored = store.readText(kModemKey, f.valueName))
+            info.*f.field = cutToLength(*stored, f.maxLength);
+    }
+    info.lockDte = store.readBool(kModemKey, kLocked).value_or(info.lockDte);
+    info.defaultBaud = store.readInteger(kModemKey, kDefBaud).value_or(info.defaultBaud);
+    return info;
+}
+
+void writeModemKey(SettingsStore& store, const ModemInfo& info)
+{
+    for (const auto& f : kModemTextFields)
+        store.writeText(kModemKey, f.valueName, info.*f.field);
+    store.writeBool(kModemKey, kLocked, info.lockDte);
+    store.writeInteger(kModemKey, kDefBaud, info.defaultBaud);
+}
+
+ModemInfo acceptModemFields(const ModemInfo& edited)
+{
+    ModemInfo info = edited;
+    for (const auto& f : kModemTextFields)
+        info.*f.field = cutToLength(trimmed(edited.*f.field), f.maxLength);
+    info.defaultBaud = ModemInfo{}.defaultBaud;
+    info.lockDte = true;
+    return info;
+}
+
+} // namespace kvt

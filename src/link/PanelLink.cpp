@@ -1,0 +1,235 @@
+#include "link/PanelLink.h"
+
+namespace kvt {
+
+PanelLink::PanelLink(SerialPort& port, SettingsStore& store, LinkTexts texts)
+    : port_(port),
+      store_(store),
+      texts_(std::move(texts)),
+      modem_([this](std::span<const uint8_t> bytes) { writeToPort(bytes, {}); })
+{
+    status_.dialCaption = texts_.dial;
+    status_.hangupCaption = texts_.hangup;
+    port_.setReceiveHandler([this](std::span<const uint8_t> bytes) { onReceived(bytes); });
+
+    ModemDialogue::Listener listener;
+    listener.initialised = [this](bool ok) { setStatusText(StatusPanel::State, ok ? texts_.modemOk : texts_.modemError); };
+    listener.dialProgress = [this](const DialProgress& p) {
+        if (observer_)
+            observer_->dialProgress(p);
+    };
+    listener.hungUp = [this](ModemDialogue::HangupOutcome outcome) {
+        if (observer_)
+            observer_->hungUp(outcome);
+    };
+    modem_.setListener(std::move(listener));
+}
+
+PanelLink::~PanelLink()
+{
+    observer_ = nullptr; // it may be gone already
+    close();
+    port_.setReceiveHandler({});
+}
+
+void PanelLink::setTrace(LineTrace* trace, TraceClock clock)
+{
+    trace_ = trace;
+    traceClock_ = std::move(clock);
+}
+
+void PanelLink::load()
+{
+    settings_ = loadLinkSettings(store_);
+    modem_.setDialerSettings(settings_.dialer);
+    modem_.setModemInfo(settings_.modem);
+}
+
+void PanelLink::overridePort(LinkMode mode, std::string device)
+{
+    settings_.port.mode = mode;
+    device_ = std::move(device);
+}
+
+std::string PanelLink::deviceName() const
+{
+    return device_.empty() ? comPortName(settings_.port.portNumber) : device_;
+}
+
+std::optional<std::string> PanelLink::open()
+{
+    modem_.setModemInfo(settings_.modem);
+    close();
+
+    const LinkMode linkMode = mode();
+    if (linkMode == LinkMode::None) {
+        status_.panel(StatusPanel::Port) = texts_.none;
+        status_.panel(StatusPanel::Mode).clear();
+        statusChanged();
+        return std::nullopt;
+    }
+    if (linkMode == LinkMode::Modem) {
+        setCaptions(texts_.dial, texts_.hangup);
+        status_.panel(StatusPanel::Mode).clear();
+    } else {
+        setCaptions(texts_.start, texts_.stop);
+        status_.panel(StatusPanel::Mode) = texts_.direct;
+    }
+
+    const int32_t baud = linkBaud(linkMode);
+    const std::string device = deviceName();
+    if (auto error = port_.open(device, baud)) {
+        status_.panel(StatusPanel::Port).clear();
+        statusChanged();
+        return "Cannot open " + device + ": " + *error;
+    }
+    status_.portOpen = true;
+    if (linkMode == LinkMode::Modem) {
+        modem_.start();
+        modem_.initialise();
+    }
+    const std::string shownName = device_.empty() ? settings_.port.portName : device_;
+    status_.panel(StatusPanel::Port) = shownName + " N 8 1 " + std::to_string(baud);
+    status_.timerTriggers = true;
+    status_.lineLights = true;
+    statusChanged();
+    return std::nullopt;
+}
+
+void PanelLink::close()
+{
+    if (!status_.portOpen)
+        return;
+    modem_.stop();
+    status_.timerTriggers = false;
+    status_.lineLights = false;
+    port_.close();
+    status_.portOpen = false;
+    statusChanged();
+}
+
+std::optional<std::string> PanelLink::changeSource(const SourceChoice& choice)
+{
+    close();
+    PortSettings& p = settings_.port;
+    const PortSettings lineDefaults;
+    p.mode = choice.mode;
+    p.portNumber = choice.portNumber;
+    p.portName = comPortName(choice.portNumber);
+    p.baudRate = choice.baudRate;
+    // The port is always used with no parity, 8 data bits and 1 stop bit.
+    p.parity = lineDefaults.parity;
+    p.dataBits = lineDefaults.dataBits;
+    p.stopBits = lineDefaults.stopBits;
+    writePortKey(store_, p);
+    return open();
+}
+
+void PanelLink::changeModemInfo(const ModemInfo& info)
+{
+    settings_.modem = info;
+    writeModemKey(store_, info);
+    modem_.setModemInfo(info);
+    modem_.initialise();
+}
+
+void PanelLink::changeDialerSettings(const DialerSettings& settings)
+{
+    settings_.dialer = settings;
+    writeDialerKey(store_, settings);
+    modem_.setDialerSettings(settings);
+}
+
+PanelLink::DialStart PanelLink::dial(std::string_view phoneNumber)
+{
+    if (phoneNumber.empty()) {
+        if (observer_)
+            observer_->message({texts_.noPhoneCaption, texts_.noPhoneText, MessageIcon::Information, "PhNumb"});
+        return DialStart::NoPhoneNumber;
+    }
+    if (mode() != LinkMode::Modem || !isOpen())
+        return DialStart::NotReady;
+    return modem_.dial(phoneNumber) ? DialStart::Started : DialStart::NotReady;
+}
+
+void PanelLink::cancelDial()
+{
+    modem_.cancelDial();
+}
+
+void PanelLink::hangUp()
+{
+    modem_.hangUp();
+}
+
+void PanelLink::tick()
+{
+    modem_.tick();
+}
+
+void PanelLink::send(std::span<const uint8_t> frame, std::span<const ByteRange> secret)
+{
+    writeToPort(frame, secret);
+}
+
+void PanelLink::traceReceived(std::span<const uint8_t> bytes, std::span<const ByteRange> secret)
+{
+    trace(TraceDirection::Received, bytes, secret);
+}
+
+void PanelLink::setStatusText(StatusPanel panel, std::string text)
+{
+    status_.panel(panel) = std::move(text);
+    statusChanged();
+}
+
+// The modem's answers are the link's own; everything else, and everything once a call is up,
+// belongs to the protocol, which traces it when it knows what is secret.
+void PanelLink::onReceived(std::span<const uint8_t> bytes)
+{
+    // What the modem sends in answer is traced after the answer that caused it.
+    holdSentTrace_ = true;
+    const size_t forModem = modem_.receive(bytes);
+    holdSentTrace_ = false;
+    if (forModem > 0)
+        trace(TraceDirection::Received, bytes.first(forModem), {});
+    for (const auto& held : heldSentTrace_)
+        trace(TraceDirection::Sent, held, {});
+    heldSentTrace_.clear();
+
+    const auto rest = bytes.subspan(forModem);
+    if (!rest.empty() && dataHandler_)
+        dataHandler_(rest, port_.carrierDetect());
+}
+
+void PanelLink::writeToPort(std::span<const uint8_t> bytes, std::span<const ByteRange> secret)
+{
+    if (!port_.isOpen())
+        return;
+    port_.write(bytes);
+    if (holdSentTrace_ && trace_ != nullptr && secret.empty())
+        heldSentTrace_.emplace_back(bytes.begin(), bytes.end());
+    else
+        trace(TraceDirection::Sent, bytes, secret);
+}
+
+void PanelLink::trace(TraceDirection direction, std::span<const uint8_t> bytes, std::span<const ByteRange> secret)
+{
+    if (trace_ == nullptr)
+        return;
+    trace_->writeMasked(direction, bytes, secret, traceClock_ ? traceClock_() : std::chrono::milliseconds{0});
+}
+
+void PanelLink::setCaptions(const std::string& dial, const std::string& hangup)
+{
+    status_.dialCaption = dial;
+    status_.hangupCaption = hangup;
+}
+
+void PanelLink::statusChanged()
+{
+    if (observer_)
+        observer_->statusChanged(status_);
+}
+
+} // namespace kvt

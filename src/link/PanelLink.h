@@ -1,0 +1,117 @@
+#pragma once
+// The link to the panel below the protocol: the link settings, opening and closing the serial
+// port with them, the modem on a modem link, and the one path by which frames go out. What it
+// shows (status texts, button captions, whether the protocol's timers exist) is kept in a
+// LinkStatus and announced to the observer, so the main window and the command line only show it.
+
+#include "link/LineTrace.h"
+#include "link/LinkObserver.h"
+#include "link/LinkSettings.h"
+#include "link/LinkStatus.h"
+#include "link/LinkTexts.h"
+#include "link/ModemDialogue.h"
+#include "link/SerialPort.h"
+#include "link/SettingsStore.h"
+#include "link/SourceList.h"
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kvt {
+
+class PanelLink {
+public:
+    // Bytes that belong to the protocol, with the carrier-detect state at their arrival.
+    using DataHandler = std::function<void(std::span<const uint8_t> bytes, bool carrier)>;
+    using TraceClock = std::function<std::chrono::milliseconds()>;
+
+    enum class DialStart {
+        Started,
+        NoPhoneNumber,  // the message was shown; nothing else happened
+        NotReady,       // no open modem link, or a dial is already running
+    };
+
+    // The port and the store must outlive the link.
+    PanelLink(SerialPort& port, SettingsStore& store, LinkTexts texts = {});
+    ~PanelLink();
+    PanelLink(const PanelLink&) = delete;
+    PanelLink& operator=(const PanelLink&) = delete;
+
+    void setObserver(LinkObserver* observer) { observer_ = observer; }
+    void setDataHandler(DataHandler handler) { dataHandler_ = std::move(handler); }
+    // Trace every byte on the line; null switches the trace off.
+    void setTrace(LineTrace* trace, TraceClock clock);
+    // For the command line: this run uses the link mode on the device (a path or "COMn") instead
+    // of the stored choice, which stays as it is. Call after load().
+    void overridePort(LinkMode mode, std::string device);
+
+    // Reads the Port, Dialer and Modem keys and hands the dialler and modem settings on.
+    void load();
+    const LinkSettings& settings() const { return settings_; }
+    LinkMode mode() const { return settings_.port.mode; }
+
+    // Opening the link: closes it if open, sets the captions and status for the link mode, opens
+    // the port at 300 (modem) or 9600 (direct) baud, 8N1, initialises a modem and creates the
+    // protocol's timers. Returns the reason when the port cannot be opened; the link stays closed.
+    std::optional<std::string> open();
+    void close();
+    bool isOpen() const { return status_.portOpen; }
+
+    // The Source dialog confirmed: stores the choice under the Port key and opens the link again.
+    std::optional<std::string> changeSource(const SourceChoice& choice);
+    // The Modem dialog's Done: stores the record, hands it to the modem and initialises it.
+    void changeModemInfo(const ModemInfo& info);
+    // The Dialler dialog's Done: stores the settings and hands them to the dialler.
+    void changeDialerSettings(const DialerSettings& settings);
+
+    // Dial and Hangup are offered (subject to the operator's right) only when a link mode is set.
+    bool connectionCommandsAvailable() const { return mode() != LinkMode::None; }
+
+    // Dialling on a modem link. The protocol disarms its timers before; the outcome arrives as
+    // dial progress. An empty number only shows the "Whoops!!" message.
+    DialStart dial(std::string_view phoneNumber);
+    void cancelDial();
+    // Hangs the modem up; where that fails the dial or answer in progress is cancelled instead.
+    void hangUp();
+
+    // One tick of 55 ms.
+    void tick();
+
+    // Frames go out here and nowhere else. Secret bytes are masked in the trace.
+    void send(std::span<const uint8_t> frame, std::span<const ByteRange> secret = {});
+    // The protocol traces what it received once it knows which bytes were secret.
+    void traceReceived(std::span<const uint8_t> bytes, std::span<const ByteRange> secret = {});
+
+    void setStatusText(StatusPanel panel, std::string text);
+    const LinkStatus& status() const { return status_; }
+    const ModemDialogue& modem() const { return modem_; }
+
+private:
+    void onReceived(std::span<const uint8_t> bytes);
+    void writeToPort(std::span<const uint8_t> bytes, std::span<const ByteRange> secret);
+    void trace(TraceDirection direction, std::span<const uint8_t> bytes, std::span<const ByteRange> secret);
+    void setCaptions(const std::string& dial, const std::string& hangup);
+    void statusChanged();
+    std::string deviceName() const;
+
+    SerialPort& port_;
+    SettingsStore& store_;
+    LinkTexts texts_;
+    LinkSettings settings_;
+    LinkStatus status_;
+    ModemDialogue modem_;
+    LinkObserver* observer_ = nullptr;
+    DataHandler dataHandler_;
+    LineTrace* trace_ = nullptr;
+    TraceClock traceClock_;
+    std::string device_;
+    bool holdSentTrace_ = false;
+    std::vector<std::vector<uint8_t>> heldSentTrace_;
+};
+
+} // namespace kvt

@@ -1,0 +1,55 @@
+#pragma once
+#include "link/SerialPort.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kvt::testing {
+
+// A serial port in memory: records what is opened and written, and delivers what a test puts
+// on the line.
+class FakeSerialPort : public SerialPort {
+public:
+    std::optional<std::string> open(const std::string& portName, int32_t baud) override
+    {
+        if (failOpen)
+            return *failOpen;
+        openedName = portName;
+        openedBaud = baud;
+        open_ = true;
+        ++opens;
+        return std::nullopt;
+    }
+    void close() override { open_ = false; }
+    bool isOpen() const override { return open_; }
+    void write(std::span<const uint8_t> bytes) override { written.emplace_back(bytes.begin(), bytes.end()); }
+    bool carrierDetect() override { return carrier; }
+    void setReceiveHandler(ReceiveHandler handler) override { handler_ = std::move(handler); }
+
+    void deliver(const std::string& bytes)
+    {
+        if (handler_)
+            handler_(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    }
+    std::vector<std::string> writtenTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& w : written)
+            texts.emplace_back(w.begin(), w.end());
+        return texts;
+    }
+
+    std::optional<std::string> failOpen;
+    bool carrier = true;
+    std::string openedName;
+    int32_t openedBaud = 0;
+    int opens = 0;
+    std::vector<std::vector<uint8_t>> written;
+
+private:
+    bool open_ = false;
+    ReceiveHandler handler_;
+};
+
+} // namespace kvt::testing

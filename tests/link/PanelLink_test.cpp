@@ -1,0 +1,247 @@
+#include "FakeSerialPort.h"
+#include "link/MemorySettingsStore.h"
+#include "link/PanelLink.h"
+#include "link/TextLineTrace.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace kvt;
+using kvt::testing::FakeSerialPort;
+
+namespace {
+
+const std::string kPort = "Software\\Security\\Port";
+
+class RecordingObserver : public LinkObserver {
+public:
+    void statusChanged(const LinkStatus& s) override { statuses.push_back(s); }
+    void message(const LinkMessage& m) override { messages.push_back(m); }
+    void dialProgress(const DialProgress& p) override { progress.push_back(p); }
+
+    std::vector<LinkStatus> statuses;
+    std::vector<LinkMessage> messages;
+    std::vector<DialProgress> progress;
+};
+
+class PanelLinkTest : public ::testing::Test {
+protected:
+    PanelLinkTest()
+    {
+        link.setObserver(&observer);
+        link.setDataHandler([this](std::span<const uint8_t> bytes, bool carrier) {
+            data.append(bytes.begin(), bytes.end());
+            carriers.push_back(carrier);
+        });
+    }
+    void storeModemLink(int32_t port)
+    {
+        store.writeInteger(kPort, "PortDev", 1);
+        store.writeText(kPort, "ComPort", comPortName(port));
+        store.writeInteger(kPort, "PortID", port);
+    }
+    void ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            link.tick();
+    }
+
+    MemorySettingsStore store;
+    FakeSerialPort port;
+    RecordingObserver observer;
+    PanelLink link{port, store};
+    std::string data;
+    std::vector<bool> carriers;
+};
+
+TEST_F(PanelLinkTest, NothingStoredMeansNoLink)
+{
+    link.load();
+    EXPECT_EQ(link.open(), std::nullopt);
+    EXPECT_EQ(link.status().panel(StatusPanel::Port), "None");
+    EXPECT_EQ(link.status().panel(StatusPanel::Mode), "");
+    EXPECT_FALSE(link.connectionCommandsAvailable());
+    EXPECT_FALSE(link.isOpen());
+    EXPECT_FALSE(link.status().timerTriggers);
+    EXPECT_EQ(port.opens, 0);
+    EXPECT_EQ(store.size(), 0u);
+}
+
+TEST_F(PanelLinkTest, ChoosingDirectOnPort3)
+{
+    link.load();
+    link.open();
+    const auto list = buildSourceList([](int32_t n) { return n <= 4; });
+    const auto entry = std::find_if(list.begin(), list.end(), [](const SourceEntry& e) { return e.caption == "Direct via COM3"; });
+    ASSERT_NE(entry, list.end());
+
+    EXPECT_EQ(link.changeSource(chooseSourceEntry(*entry)), std::nullopt);
+
+    EXPECT_EQ(store.readInteger(kPort, "PortDev"), 2);
+    EXPECT_EQ(store.readText(kPort, "ComPort"), "COM3");
+    EXPECT_EQ(store.readInteger(kPort, "PortID"), 3);
+    EXPECT_EQ(store.readInteger(kPort, "BaudRate"), 9600);
+    EXPECT_EQ(store.readInteger(kPort, "Parity"), 0);
+    EXPECT_EQ(store.readInteger(kPort, "DataBits"), 8);
+    EXPECT_EQ(store.readInteger(kPort, "StopBits"), 1);
+
+    const LinkStatus& s = link.status();
+    EXPECT_EQ(s.panel(StatusPanel::Port), "COM3 N 8 1 9600");
+    EXPECT_EQ(s.panel(StatusPanel::Mode), "Direct");
+    EXPECT_EQ(s.dialCaption, "Start");
+    EXPECT_EQ(s.hangupCaption, "Stop");
+    EXPECT_TRUE(s.timerTriggers);
+    EXPECT_TRUE(s.lineLights);
+    EXPECT_TRUE(link.connectionCommandsAvailable());
+    EXPECT_EQ(port.openedName, "COM3");
+    EXPECT_EQ(port.openedBaud, 9600);
+    EXPECT_TRUE(port.written.empty()); // no modem on a direct link
+    ASSERT_FALSE(observer.statuses.empty());
+    EXPECT_EQ(observer.statuses.back().panel(StatusPanel::Port), "COM3 N 8 1 9600");
+}
+
+TEST_F(PanelLinkTest, ModemLinkOpensAt300AndReportsTheInitialisationOnce)
+{
+    storeModemLink(2);
+    link.load();
+    ASSERT_EQ(link.open(), std::nullopt);
+    EXPECT_EQ(port.openedBaud, 300);
+    EXPECT_EQ(link.status().panel(StatusPanel::Port), "COM2 N 8 1 300");
+    EXPECT_EQ(link.status().panel(StatusPanel::Mode), "");
+    EXPECT_EQ(link.status().dialCaption, "Dial");
+    EXPECT_EQ(link.status().hangupCaption, "Hangup");
+    EXPECT_EQ(port.writtenTexts(), std::vector<std::string>{"ATZ\r"});
+
+    port.deliver("\r\nOK\r\n");
+    EXPECT_EQ(port.writtenTexts(), (std::vector<std::string>{"ATZ\r", "ATS10=200\r"}));
+    EXPECT_EQ(link.status().panel(StatusPanel::State), "");
+    port.deliver("\r\nOK\r\n");
+    EXPECT_EQ(link.status().panel(StatusPanel::State), "Modem initialised successfully.");
+    EXPECT_TRUE(data.empty()); // the modem's answers are not the protocol's
+}
+
+TEST_F(PanelLinkTest, SilentModemShowsModemError)
+{
+    storeModemLink(1);
+    link.load();
+    link.open();
+    ticks(ModemDialogue::kOkTimeoutTicks);
+    EXPECT_EQ(link.status().panel(StatusPanel::State), "Modem Error!");
+}
+
+TEST_F(PanelLinkTest, PortThatCannotBeOpened)
+{
+    store.writeInteger(kPort, "PortDev", 2);
+    store.writeInteger(kPort, "PortID", 7);
+    port.failOpen = "No such file or directory";
+    link.load();
+    EXPECT_EQ(link.open(), "Cannot open COM7: No such file or directory");
+    EXPECT_FALSE(link.isOpen());
+    EXPECT_FALSE(link.status().timerTriggers);
+    EXPECT_EQ(link.status().panel(StatusPanel::Port), "");
+}
+
+TEST_F(PanelLinkTest, EmptyPhoneNumberOnlyShowsTheMessage)
+{
+    storeModemLink(1);
+    link.load();
+    link.open();
+    port.written.clear();
+    EXPECT_EQ(link.dial(""), PanelLink::DialStart::NoPhoneNumber);
+    ASSERT_EQ(observer.messages.size(), 1u);
+    EXPECT_EQ(observer.messages[0].caption, "Whoops!!");
+    EXPECT_EQ(observer.messages[0].text, "Please Enter a Phone Number...");
+    EXPECT_EQ(observer.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(observer.messages[0].focus, "PhNumb");
+    EXPECT_TRUE(port.written.empty());
+    EXPECT_TRUE(observer.progress.empty());
+}
+
+TEST_F(PanelLinkTest, AfterConnectTheLineBelongsToTheProtocol)
+{
+    storeModemLink(1);
+    link.load();
+    link.open();
+    port.deliver("\r\nOK\r\n\r\nOK\r\n");
+    ASSERT_EQ(link.dial("5551234"), PanelLink::DialStart::Started);
+    EXPECT_EQ(port.writtenTexts().back(), "ATDT5551234\r");
+
+    port.carrier = true;
+    port.deliver("\r\nCONNECT 300\r\nFRAME");
+    EXPECT_EQ(link.modem().state(), ModemDialogue::State::Online);
+    EXPECT_EQ(data, "\nFRAME");
+    EXPECT_EQ(carriers, std::vector<bool>{true});
+    ASSERT_FALSE(observer.progress.empty());
+    EXPECT_EQ(observer.progress.back().stage, DialStage::Connected);
+}
+
+TEST_F(PanelLinkTest, DirectLinkHandsEverythingOverWithTheCarrierState)
+{
+    store.writeInteger(kPort, "PortDev", 2);
+    link.load();
+    link.open();
+    port.carrier = false;
+    port.deliver("OK\r\n");
+    EXPECT_EQ(data, "OK\r\n");
+    EXPECT_EQ(carriers, std::vector<bool>{false});
+    EXPECT_EQ(link.dial("123"), PanelLink::DialStart::NotReady);
+}
+
+TEST_F(PanelLinkTest, ClosingRemovesTimersAndStopsTheModem)
+{
+    storeModemLink(1);
+    link.load();
+    link.open();
+    link.close();
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_FALSE(link.status().timerTriggers);
+    EXPECT_FALSE(link.status().lineLights);
+    EXPECT_EQ(link.modem().state(), ModemDialogue::State::Stopped);
+    port.written.clear();
+    link.send(std::vector<uint8_t>{1, 2, 3});
+    EXPECT_TRUE(port.written.empty()); // nothing goes to a closed port
+}
+
+TEST_F(PanelLinkTest, ChangedSettingsAreStoredAndHandedOn)
+{
+    storeModemLink(1);
+    link.load();
+    link.open();
+    DialerSettings d;
+    d.maxDialTries = 2;
+    link.changeDialerSettings(d);
+    EXPECT_EQ(store.readInteger("Software\\Security\\Dialer", "Retries"), 2);
+    EXPECT_EQ(link.modem().maxAttempts(), 2);
+
+    port.written.clear();
+    ModemInfo m = defaultModemInfo();
+    m.initCmd = "AT&F^M";
+    link.changeModemInfo(m);
+    EXPECT_EQ(store.readText("Software\\Security\\Modem", "InitCmd"), "AT&F^M");
+    EXPECT_EQ(port.writtenTexts().back(), "AT&F\r"); // initialised again with the new record
+}
+
+TEST_F(PanelLinkTest, TraceShowsBothWaysAndMasksSecrets)
+{
+    std::ostringstream out;
+    TextLineTrace trace(out);
+    int64_t clock = 0;
+    link.setTrace(&trace, [&clock] { return std::chrono::milliseconds(clock += 1000); });
+    storeModemLink(1);
+    link.load();
+    link.open();
+    port.deliver("\r\nOK\r\n");
+    const std::vector<uint8_t> frame = {0x1B, 0x6A, 0x08, 0x73, 0x00, 0x00, 0x01, 0x05, 0x11, 0x22};
+    const ByteRange secret[] = {{7, 1}, {8, 2}};
+    link.send(frame, secret);
+    EXPECT_EQ(out.str(), "00:00:01.000 TX 41 54 5A 0D\n"
+                         "00:00:02.000 RX 0D 0A 4F 4B 0D 0A\n"
+                         "00:00:03.000 TX 41 54 53 31 30 3D 32 30 30 0D\n"
+                         "00:00:04.000 TX 1B 6A 08 73 00 00 01 ** ** **\n");
+}
+
+} // namespace

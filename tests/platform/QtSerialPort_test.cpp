@@ -1,0 +1,165 @@
+#include "QtTestApp.h"
+#include "link/FrameReceiver.h"
+#include "link/FrameWriter.h"
+#include "link/MemorySettingsStore.h"
+#include "link/PanelLink.h"
+#include "platform/PortDirectory.h"
+#include "platform/QtSerialPort.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+using namespace kvt;
+using kvt::testing::runEventsUntil;
+using kvt::testing::testApplication;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// A pseudo-terminal pair: the adapter opens the terminal side, the test plays the panel on the
+// controlling side.
+class PseudoTerminal {
+public:
+    PseudoTerminal()
+    {
+        master_ = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ >= 0 && grantpt(master_) == 0 && unlockpt(master_) == 0)
+            terminal_ = ptsname(master_);
+    }
+    ~PseudoTerminal()
+    {
+        if (master_ >= 0)
+            ::close(master_);
+    }
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+    bool ok() const { return !terminal_.empty(); }
+    const std::string& terminal() const { return terminal_; }
+
+    void send(const Bytes& bytes) { ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+
+    // What arrives on the panel side within the time allowed, up to `expected` bytes.
+    Bytes receive(size_t expected, int timeoutMs = 3000)
+    {
+        Bytes got;
+        QElapsedTimer clock;
+        clock.start();
+        while (got.size() < expected && clock.elapsed() < timeoutMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            pollfd p{master_, POLLIN, 0};
+            if (::poll(&p, 1, 10) > 0 && (p.revents & POLLIN)) {
+                uint8_t buffer[256];
+                const ssize_t n = ::read(master_, buffer, sizeof buffer);
+                if (n > 0)
+                    got.insert(got.end(), buffer, buffer + n);
+            }
+        }
+        return got;
+    }
+
+private:
+    int master_ = -1;
+    std::string terminal_;
+};
+
+class QtSerialPortTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testApplication();
+        ASSERT_TRUE(pty.ok()) << "no pseudo-terminal";
+    }
+
+    PseudoTerminal pty;
+    QtSerialPort port;
+};
+
+TEST_F(QtSerialPortTest, WritesAndReceivesBytes)
+{
+    ASSERT_EQ(port.open(pty.terminal(), 9600), std::nullopt);
+    EXPECT_TRUE(port.isOpen());
+
+    const Bytes n = {0x1B, 0x6A, 0x07, 0x4E, 0x00, 0x00, 0x00, 0xAD, 0x69};
+    port.write(n);
+    EXPECT_EQ(pty.receive(n.size()), n);
+
+    Bytes received;
+    port.setReceiveHandler([&](std::span<const uint8_t> b) { received.insert(received.end(), b.begin(), b.end()); });
+    const Bytes reply = {0x1B, 0xA6, 0x07, 0x4E, 0x00, 0x00, 0x00, 0x2A, 0x5F, 0x0D, 0x0A, 0x00};
+    pty.send(reply);
+    EXPECT_TRUE(runEventsUntil([&] { return received.size() >= reply.size(); }));
+    EXPECT_EQ(received, reply); // raw: no line-end translation
+}
+
+TEST_F(QtSerialPortTest, PseudoTerminalCountsAsCarrierPresent)
+{
+    ASSERT_EQ(port.open(pty.terminal(), 300), std::nullopt);
+    EXPECT_TRUE(port.carrierDetect());
+    EXPECT_TRUE(port.carrierDetect());
+    // The failed line query leaves nothing behind: the port still writes.
+    port.write(Bytes{0x41});
+    EXPECT_EQ(pty.receive(1), Bytes{0x41});
+}
+
+TEST_F(QtSerialPortTest, ClosedPortHasNoCarrierAndWritesNothing)
+{
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_FALSE(port.carrierDetect());
+    port.write(Bytes{0x41});
+    ASSERT_EQ(port.open(pty.terminal(), 9600), std::nullopt);
+    port.close();
+    EXPECT_FALSE(port.isOpen());
+}
+
+TEST_F(QtSerialPortTest, MissingDeviceGivesTheReason)
+{
+    const auto error = port.open("/dev/kvt16-no-such-port", 9600);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_FALSE(error->empty());
+    EXPECT_FALSE(port.isOpen());
+}
+
+TEST(PortDirectory, DevicePathsAreTakenAsTheyAre)
+{
+    EXPECT_EQ(serialDeviceFor("/dev/pts/7"), QStringLiteral("/dev/pts/7"));
+    EXPECT_EQ(serialDeviceFor("COM"), QStringLiteral("COM"));
+    EXPECT_FALSE(isComPortAvailable(0));
+    EXPECT_FALSE(isComPortAvailable(-3));
+}
+
+// The whole way down: a direct link over the adapter sends a frame to the "panel" and hands the
+// panel's answer, with carrier, to the frame receiver.
+TEST_F(QtSerialPortTest, DirectLinkOverAPseudoTerminal)
+{
+    MemorySettingsStore store;
+    PanelLink link(port, store);
+    link.load();
+    link.overridePort(LinkMode::Direct, pty.terminal());
+    ASSERT_EQ(link.open(), std::nullopt);
+    EXPECT_EQ(link.status().panel(StatusPanel::Port), pty.terminal() + " N 8 1 9600");
+    EXPECT_EQ(store.size(), 0u); // the stored choice is left alone
+
+    std::vector<Frame> frames;
+    FrameReceiver receiver([&](const Frame& f) { frames.push_back(f); });
+    link.setDataHandler([&](std::span<const uint8_t> b, bool carrier) { receiver.feed(b, carrier); });
+
+    const Bytes v = buildFrame({'V', 0, 0, {}});
+    link.send(v);
+    EXPECT_EQ(pty.receive(v.size()), (Bytes{0x1B, 0x6A, 0x07, 0x56, 0x00, 0x00, 0x00, 0xD4, 0x4F}));
+
+    pty.send(buildFrame({'N', 0, 0, {}}, frame::Direction::FromPanel));
+    EXPECT_TRUE(runEventsUntil([&] { return !frames.empty(); }));
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].command, 'N');
+}
+
+} // namespace
