@@ -1,0 +1,69 @@
+// Decodes fuzzed event buffers and writes every line in each of its forms. The input as it
+// stands checks the size refusal; its first 1794 bytes (padded with zeros) are the buffer
+// whose ring is walked; bytes beyond serve as a translated template, since language files
+// are outside input too.
+
+#include "events/EList.h"
+#include "events/EventCsv.h"
+#include "events/EventList.h"
+#include "events/EventListing.h"
+#include "events/EventPrintout.h"
+#include "events/EventTable.h"
+#include "util/FormatError.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr size_t kBufferSize = 1794;
+
+void check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::span<const std::uint8_t> input(data, size);
+
+    kvt::EventList list;
+    try {
+        list.Decode(input);
+        check(size == kBufferSize);
+    } catch (const kvt::FormatError&) {
+        check(size != kBufferSize && list.empty());
+    }
+
+    std::vector<std::uint8_t> buffer(input.begin(), input.begin() + static_cast<long>(std::min(size, kBufferSize)));
+    buffer.resize(kBufferSize, 0);
+    list.Decode(buffer);
+    check(list.count() <= 256);
+
+    kvt::EList texts;
+    if (size > kBufferSize) {
+        const std::string pattern(input.begin() + kBufferSize, input.end());
+        texts.setText(0, pattern);
+        if (!list.empty())
+            texts.setText(list.lines().front().code % kvt::EList::kCount, pattern);
+    }
+
+    size_t n = 0;
+    for (const kvt::EventLine& line : list.lines()) {
+        ++n;
+        check(line.code != 0);
+        check(line.areaLetter == '?' || (line.areaLetter >= 'A' && line.areaLetter <= 'Z'));
+        (void)kvt::formatEventListingLine(n, line, texts);
+        (void)kvt::formatEventCsvRow(n, line, texts);
+        (void)kvt::eventPrintLine(line, texts);
+        check(kvt::eventTableRow(n, line, texts).details.size() <= kvt::kEventDetailsMaxLength);
+    }
+    return 0;
+}
