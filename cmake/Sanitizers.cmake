@@ -2,6 +2,10 @@ if(KVT16_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(KVT16_FUZZ)
+  # Coverage for the libraries too, so the fuzzers see into the code they drive.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # A libFuzzer target over one source file; it also runs briefly as a test of its own,
 # so the sanitizer stage of the test script exercises it.

@@ -1,0 +1,47 @@
+#include "cli/CliError.h"
+#include "cli/Commands.h"
+
+namespace kvt::cli {
+namespace {
+
+const char* const kUsage =
+    "usage: kvt16 site new|show|set|convert|diff ...\n"
+    "       kvt16 image encode|decode ...\n"
+    "Run 'kvt16 GROUP --help' for the commands of a group.";
+
+int dispatch(const std::vector<std::string>& words, Context& context)
+{
+    if (words.empty())
+        throw UsageError("missing command", kUsage);
+    if (words[0] == "--help")
+        throw HelpRequested(kUsage);
+    const std::vector<std::string> rest(words.begin() + 1, words.end());
+    if (words[0] == "site")
+        return runSiteCommand(rest, context);
+    if (words[0] == "image")
+        return runImageCommand(rest, context);
+    throw UsageError("unknown command " + words[0], kUsage);
+}
+
+} // namespace
+
+int runCommandLine(const std::vector<std::string>& words, Context& context)
+{
+    try {
+        return dispatch(words, context);
+    } catch (const HelpRequested& help) {
+        context.out << help.what() << "\n";
+        return kExitOk;
+    } catch (const UsageError& e) {
+        context.err << "kvt16: " << e.what() << "\n" << e.usage() << "\n";
+        return kExitUsage;
+    } catch (const CommandError& e) {
+        context.err << "kvt16: " << e.what() << "\n";
+        return kExitFailed;
+    } catch (const std::exception& e) {
+        context.err << "kvt16: " << e.what() << "\n";
+        return kExitFailed;
+    }
+}
+
+} // namespace kvt::cli

@@ -1,0 +1,16 @@
+#pragma once
+#include "cli/Context.h"
+
+#include <string>
+#include <vector>
+
+namespace kvt::cli {
+
+// Each takes the words after its group name ("site", "image") and returns the exit status.
+int runSiteCommand(const std::vector<std::string>& words, Context& context);
+int runImageCommand(const std::vector<std::string>& words, Context& context);
+
+// The whole command line, without the program name.
+int runCommandLine(const std::vector<std::string>& words, Context& context);
+
+} // namespace kvt::cli

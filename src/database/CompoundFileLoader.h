@@ -1,0 +1,26 @@
+#pragma once
+// Reads a container from its file and checks it before anything is used: every chain inside the
+// table and the file, no loops, no block in two chains, every entry's data inside its chain,
+// no two records with one number or two children of one folder with one name. A damaged file
+// raises ECompoundFileError "Invalid compound file" with the reason; nothing is written.
+
+#include "database/RandomAccessFile.h"
+#include "database/TAbFATTable.h"
+#include "database/TAbRootDir.h"
+#include "database/TAbSystemBlock.h"
+
+#include <cstdint>
+
+namespace kvt {
+
+struct LoadedCompoundFile {
+    TAbSystemBlock systemBlock;
+    TAbFATTable table;
+    TAbRootDir rootDir;
+};
+
+// Loads the container stored in file, whose blocks must be allocationSize bytes. The loaded
+// tree's current node is its root.
+LoadedCompoundFile loadCompoundFile(RandomAccessFile& file, std::int32_t allocationSize);
+
+} // namespace kvt
