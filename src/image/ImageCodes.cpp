@@ -1,57 +1,13 @@
 #include "image/ImageCodes.h"
 
 #include <algorithm>
-#include <array>
 
 namespace kvt::image {
 namespace {
 
-// The panel writes some hexadecimal digits in a coding of its own.
-constexpr std::array<uint8_t, 16> kRecordToPanel{0x0, 0x1, 0x2, 0x3, 0x4, 0x5, 0x6, 0x7,
-                                                 0x8, 0x9, 0x0, 0xC, 0xB, 0xA, 0xD, 0xE};
-constexpr std::array<uint8_t, 16> kPanelToRecord{0xA, 0x1, 0x2, 0x3, 0x4, 0x5, 0x6, 0x7,
-                                                 0x8, 0x9, 0xD, 0xC, 0xB, 0xE, 0xF, 0x0};
-
 constexpr std::string_view kDialCharacters = "0123456789-*#W=";
-constexpr uint8_t kOneDigitMarker = 0xF;
 
 } // namespace
-
-uint8_t packPa(PaMessage message)
-{
-    if (message.number == 0)
-        return 0;
-    return static_cast<uint8_t>(kPaMessageCount * message.mode + message.number);
-}
-
-PaMessage unpackPa(uint8_t packed)
-{
-    constexpr int kHighest = kPaMessageCount * kPaModeCount;
-    if (packed == 0 || packed > kHighest)
-        return {};
-    return {static_cast<uint8_t>((packed - 1) % kPaMessageCount + 1), static_cast<uint8_t>((packed - 1) / kPaMessageCount)};
-}
-
-uint8_t panelDigit(uint8_t recordDigit) { return kRecordToPanel[recordDigit & 0xF]; }
-uint8_t recordDigit(uint8_t panelDigit) { return kPanelToRecord[panelDigit & 0xF]; }
-
-uint8_t fourTwoToCodeByte(uint8_t code)
-{
-    if (code == 0)
-        return 0xFF;
-    if (code < 0x10)
-        return static_cast<uint8_t>(panelDigit(code) << 4 | kOneDigitMarker);
-    return static_cast<uint8_t>(panelDigit(code >> 4) << 4 | panelDigit(code & 0xF));
-}
-
-uint8_t codeByteToFourTwo(uint8_t codeByte)
-{
-    if (codeByte == 0xFF)
-        return 0;
-    if ((codeByte & 0xF) == kOneDigitMarker)
-        return recordDigit(codeByte >> 4);
-    return static_cast<uint8_t>(recordDigit(codeByte >> 4) << 4 | recordDigit(codeByte & 0xF));
-}
 
 void writeAccountDigits(std::span<uint8_t> out, uint16_t accountCode)
 {

@@ -15,9 +15,28 @@ constexpr std::array<uint16_t, 16> kNibbleTable = {
 
 constexpr uint16_t kInitialRegister = 0xFFFF;
 
-uint16_t foldNibble(uint16_t reg, unsigned nibble)
+constexpr uint16_t foldNibble(uint16_t reg, unsigned nibble)
 {
     return static_cast<uint16_t>((reg >> 4) ^ kNibbleTable[(reg ^ nibble) & 0x0F]);
+}
+
+// The memory image's five block checks are taken at every encode. Tables built from the
+// nibble table give the same register eight bytes at a time ("slicing by eight"): table k
+// holds what byte value i does to a zero register when k zero bytes follow it.
+constexpr size_t kSlices = 8;
+constexpr std::array<std::array<uint16_t, 256>, kSlices> kSliceTables = [] {
+    std::array<std::array<uint16_t, 256>, kSlices> tables{};
+    for (unsigned b = 0; b < 256; ++b)
+        tables[0][b] = foldNibble(foldNibble(0, b & 0x0Fu), b >> 4);
+    for (size_t k = 1; k < kSlices; ++k)
+        for (unsigned b = 0; b < 256; ++b)
+            tables[k][b] = static_cast<uint16_t>((tables[k - 1][b] >> 8) ^ tables[0][tables[k - 1][b] & 0xFF]);
+    return tables;
+}();
+
+uint16_t foldByte(uint16_t reg, uint8_t byte)
+{
+    return static_cast<uint16_t>((reg >> 8) ^ kSliceTables[0][(reg ^ byte) & 0xFF]);
 }
 
 uint8_t classicLower(uint8_t c)
@@ -35,9 +54,17 @@ uint16_t Crc16Update(uint16_t reg, uint8_t byte)
 
 uint16_t Crc16Block(std::span<const uint8_t> bytes)
 {
+    const auto& t = kSliceTables;
     uint16_t reg = kInitialRegister;
-    for (uint8_t b : bytes)
-        reg = Crc16Update(reg, b);
+    size_t i = 0;
+    for (; i + kSlices <= bytes.size(); i += kSlices) {
+        const uint8_t* b = bytes.data() + i;
+        const unsigned x = reg ^ (b[0] | (b[1] << 8));
+        reg = static_cast<uint16_t>(t[7][x & 0xFF] ^ t[6][x >> 8] ^ t[5][b[2]] ^ t[4][b[3]] ^ t[3][b[4]] ^
+                                    t[2][b[5]] ^ t[1][b[6]] ^ t[0][b[7]]);
+    }
+    for (; i < bytes.size(); ++i)
+        reg = foldByte(reg, bytes[i]);
     return reg;
 }
 

@@ -15,18 +15,6 @@ RecordStore::RecordStore(const RecordLayout& layout)
 {
 }
 
-std::span<uint8_t> RecordStore::slice(std::vector<uint8_t>& copy, size_t index)
-{
-    return std::span<uint8_t>(copy).subspan(index * layout_->recordSize, layout_->recordSize);
-}
-
-std::span<const uint8_t> RecordStore::slice(const std::vector<uint8_t>& copy, size_t index) const
-{
-    return std::span<const uint8_t>(copy).subspan(index * layout_->recordSize, layout_->recordSize);
-}
-
-Record RecordStore::record(size_t index) { return Record(slice(working_, index)); }
-ConstRecord RecordStore::record(size_t index) const { return ConstRecord(slice(working_, index)); }
 ConstRecord RecordStore::savedRecord(size_t index) const { return ConstRecord(slice(saved_, index)); }
 ConstRecord RecordStore::defaultsRecord(size_t index) const { return ConstRecord(slice(defaults_, index)); }
 

@@ -18,8 +18,8 @@ public:
     const RecordLayout& layout() const { return *layout_; }
     size_t count() const { return layout_->recordCount; }
 
-    Record record(size_t index);
-    ConstRecord record(size_t index) const;
+    Record record(size_t index) { return Record(slice(working_, index)); }
+    ConstRecord record(size_t index) const { return ConstRecord(slice(working_, index)); }
     ConstRecord savedRecord(size_t index) const;
     ConstRecord defaultsRecord(size_t index) const;
 
@@ -42,8 +42,14 @@ protected:
     virtual void factoryDefault(Record record, size_t index) = 0;
 
 private:
-    std::span<uint8_t> slice(std::vector<uint8_t>& copy, size_t index);
-    std::span<const uint8_t> slice(const std::vector<uint8_t>& copy, size_t index) const;
+    std::span<uint8_t> slice(std::vector<uint8_t>& copy, size_t index)
+    {
+        return std::span<uint8_t>(copy).subspan(index * layout_->recordSize, layout_->recordSize);
+    }
+    std::span<const uint8_t> slice(const std::vector<uint8_t>& copy, size_t index) const
+    {
+        return std::span<const uint8_t>(copy).subspan(index * layout_->recordSize, layout_->recordSize);
+    }
 
     const RecordLayout* layout_;
     std::vector<uint8_t> working_;

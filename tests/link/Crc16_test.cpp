@@ -87,3 +87,27 @@ TEST(Crc16Text, HighBytesAreTakenAsTheyAre)
 }
 
 } // namespace
+
+namespace kvt {
+namespace {
+
+// The block routine folds whole bytes through a derived table; it must give exactly the
+// register that the nibble-wise update gives, for every byte in every position.
+TEST(Crc16, BlockMatchesNibbleUpdates)
+{
+    std::vector<uint8_t> bytes(4096);
+    uint32_t x = 12345;
+    for (auto& b : bytes) {
+        x = x * 1103515245u + 12345u;
+        b = static_cast<uint8_t>(x >> 16);
+    }
+    for (size_t length : {size_t{1}, size_t{7}, size_t{353}, bytes.size()}) {
+        uint16_t reg = 0xFFFF;
+        for (size_t i = 0; i < length; ++i)
+            reg = Crc16Update(reg, bytes[i]);
+        EXPECT_EQ(Crc16Block(std::span<const uint8_t>(bytes.data(), length)), reg) << length;
+    }
+}
+
+} // namespace
+} // namespace kvt
