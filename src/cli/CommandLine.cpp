@@ -1,5 +1,8 @@
 #include "cli/CliError.h"
 #include "cli/Commands.h"
+#include "cli/DbCommands.h"
+#include "cli/PanelCommands.h"
+#include "cli/SimCommand.h"
 
 namespace kvt::cli {
 namespace {
@@ -7,6 +10,9 @@ namespace {
 const char* const kUsage =
     "usage: kvt16 site new|show|set|convert|diff ...\n"
     "       kvt16 image encode|decode ...\n"
+    "       kvt16 panel info|read|write|events|clear-events|clock|monitor ...\n"
+    "       kvt16 sim --link PATH ...\n"
+    "       kvt16 db ls|get|put|rm|mkdir ...\n"
     "Run 'kvt16 GROUP --help' for the commands of a group.";
 
 int dispatch(const std::vector<std::string>& words, Context& context)
@@ -20,6 +26,12 @@ int dispatch(const std::vector<std::string>& words, Context& context)
         return runSiteCommand(rest, context);
     if (words[0] == "image")
         return runImageCommand(rest, context);
+    if (words[0] == "panel")
+        return runPanelCommand(rest, context);
+    if (words[0] == "sim")
+        return runSimCommand(rest, context);
+    if (words[0] == "db")
+        return runDbCommand(rest, context);
     throw UsageError("unknown command " + words[0], kUsage);
 }
 

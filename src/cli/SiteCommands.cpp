@@ -1,5 +1,8 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/Database.h"
+#include "cli/LoginCheck.h"
+#include "database/NewSite.h"
 #include "cli/SiteIo.h"
 #include "cli/SiteJson.h"
 #include "model/ConfigurationStream.h"
@@ -13,17 +16,20 @@ namespace kvt::cli {
 namespace {
 
 const char* const kSiteUsage =
-    "usage: kvt16 site new OUT\n"
+    "usage: kvt16 site new OUT --login NAME [--db FILE]\n"
     "       kvt16 site show FILE [--json]\n"
-    "       kvt16 site set FILE ASSIGNMENT...\n"
+    "       kvt16 site set FILE ASSIGNMENT... --login NAME [--db FILE]\n"
     "       kvt16 site convert IN OUT\n"
     "       kvt16 site diff A B";
 
 int siteNew(const std::vector<std::string>& words, Context& context)
 {
-    Arguments args(words, {"usage: kvt16 site new OUT", 1, 1, {}, {}});
+    Arguments args(words, withLoginOptions({"usage: kvt16 site new OUT --login NAME [--db FILE]", 1, 1, {}, {}}));
+    const auto database = openDatabase(args, context);
+    requireLogin(args, context, *database,
+                 RightsRequirement::anyOf({Right::UploadToPanel, Right::ChangeConfiguration}));
     LoadedSite site;
-    site.panel.SetAllDefaults(true);
+    runNewSiteSteps(*database, site.details, site.panel);
     saveSite(args.at(0), site, context);
     return kExitOk;
 }
@@ -60,7 +66,9 @@ int siteShow(const std::vector<std::string>& words, Context& context)
 
 int siteSet(const std::vector<std::string>& words, Context& context)
 {
-    Arguments args(words, {"usage: kvt16 site set FILE ASSIGNMENT...", 2, SIZE_MAX, {}, {}});
+    Arguments args(
+        words, withLoginOptions({"usage: kvt16 site set FILE ASSIGNMENT... --login NAME [--db FILE]", 2, SIZE_MAX, {}, {}}));
+    requireLogin(args, context, RightsRequirement::allOf({Right::ChangeConfiguration}));
     LoadedSite site = loadSite(args.at(0), context);
     for (size_t i = 1; i < args.positional().size(); ++i) {
         auto assignment = utf8ToLatin1(args.at(i));

@@ -1,6 +1,9 @@
 #pragma once
 // Read-only view of an operator's `Rights`: 32 one-byte flags, right n at index n, non-zero
-// meaning granted. The login table owns the flags; the live windows only ask about them.
+// meaning granted. The login table (logins/OperatorLogin) owns the flags; the live windows only
+// ask about them.
+
+#include "logins/Right.h"
 
 #include <array>
 #include <cstddef>
@@ -9,25 +12,9 @@
 
 namespace kvt {
 
-enum class Right : uint8_t {
-    InitiateCommunications = 0,
-    UploadToPanel = 1,
-    DownloadFromPanel = 2,
-    PanelMonitor = 3,
-    OverrideOutputs = 4,
-    OverrideBypass = 5,
-    ArmDisarm = 6,
-    KeypadMonitor = 7,
-    UpdatePanelClock = 8,
-    GetEvents = 9,
-    DeleteEvents = 10,
-    PrintEvents = 11,
-    ImportExportEvents = 23,
-};
-
 class OperatorRights {
 public:
-    static constexpr size_t kFlagCount = 32;
+    static constexpr size_t kFlagCount = kRightsFlagCount;
 
     OperatorRights() = default;
     // Flags beyond the 32 are ignored; missing ones count as not granted.

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <regex>
 
+#include <cstdlib>
+
 namespace kvt::test {
 namespace {
 
@@ -20,8 +22,14 @@ protected:
                  ("kvt16-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);
+        // The first start's login, as a script would give it.
+        ::setenv("KVT16_PASSWORD", "DUSK", 1);
     }
-    ~SiteCommandsTest() override { fs::remove_all(folder); }
+    ~SiteCommandsTest() override
+    {
+        ::unsetenv("KVT16_PASSWORD");
+        fs::remove_all(folder);
+    }
 
     CommandResult run(const std::vector<std::string>& args) { return runKvt16(args, folder); }
 
@@ -36,7 +44,7 @@ protected:
 
 TEST_F(SiteCommandsTest, NewSiteShowsAsJson)
 {
-    ASSERT_EQ(run({"site", "new", "a.C16"}).exitCode, 0);
+    ASSERT_EQ(run({"site", "new", "a.C16", "--login", "VIZUZ"}).exitCode, 0);
     auto shown = run({"site", "show", "a.C16", "--json"});
     ASSERT_EQ(shown.exitCode, 0) << shown.err;
     auto json = nlohmann::json::parse(shown.out);
@@ -62,12 +70,12 @@ TEST_F(SiteCommandsTest, NewSiteShowsAsJson)
 
 TEST_F(SiteCommandsTest, SetThenDiff)
 {
-    ASSERT_EQ(run({"site", "new", "a.C16"}).exitCode, 0);
+    ASSERT_EQ(run({"site", "new", "a.C16", "--login", "VIZUZ"}).exitCode, 0);
     ASSERT_EQ(run({"site", "convert", "a.C16", "b.x16"}).exitCode, 0);
     EXPECT_EQ(run({"site", "diff", "a.C16", "b.x16"}).exitCode, 0);
 
     auto set = run({"site", "set", "b.x16", "Zone_Class[2].EntryDelay=30", "User_Class[6].FourTwoArm=0x3E",
-                    "location=Müller GmbH", "Numb_Class[0].Number=0W123"});
+                    "location=Müller GmbH", "Numb_Class[0].Number=0W123", "--login", "vizuz"});
     ASSERT_EQ(set.exitCode, 0) << set.err;
     auto diff = run({"site", "diff", "a.C16", "b.x16"});
     EXPECT_EQ(diff.exitCode, 3);
@@ -79,9 +87,10 @@ TEST_F(SiteCommandsTest, SetThenDiff)
 
 TEST_F(SiteCommandsTest, RefusedSetLeavesTheFile)
 {
-    ASSERT_EQ(run({"site", "new", "a.C16"}).exitCode, 0);
+    ASSERT_EQ(run({"site", "new", "a.C16", "--login", "VIZUZ"}).exitCode, 0);
     const std::string before = bytesOf("a.C16");
-    auto set = run({"site", "set", "a.C16", "Zone_Class[2].EntryDelay=30", "Zone_Class[2].AlarmScene=5"});
+    auto set = run({"site", "set", "a.C16", "Zone_Class[2].EntryDelay=30", "Zone_Class[2].AlarmScene=5", "--login",
+                    "VIZUZ"});
     EXPECT_EQ(set.exitCode, 1);
     EXPECT_EQ(set.out, "");
     EXPECT_NE(set.err.find("kvt16: Zone_Class[2].AlarmScene"), std::string::npos) << set.err;
@@ -90,7 +99,7 @@ TEST_F(SiteCommandsTest, RefusedSetLeavesTheFile)
 
 TEST_F(SiteCommandsTest, ImageEncodeAndDecode)
 {
-    ASSERT_EQ(run({"site", "new", "a.C16"}).exitCode, 0);
+    ASSERT_EQ(run({"site", "new", "a.C16", "--login", "VIZUZ"}).exitCode, 0);
     auto encoded = run({"image", "encode", "a.C16", "--out", "a.img"});
     ASSERT_EQ(encoded.exitCode, 0) << encoded.err;
     EXPECT_TRUE(std::regex_match(encoded.out, std::regex("checks: [0-9A-F]{4} [0-9A-F]{4} [0-9A-F]{4} [0-9A-F]{4} "
@@ -99,8 +108,11 @@ TEST_F(SiteCommandsTest, ImageEncodeAndDecode)
     EXPECT_EQ(fs::file_size(folder / "a.img"), 1797u);
 
     // An image of another site decodes into this one's working copies.
-    ASSERT_EQ(run({"site", "new", "b.C16"}).exitCode, 0);
-    ASSERT_EQ(run({"site", "set", "b.C16", "Zone_Class[0].EntryDelay=45", "Zone_Class[0].Description=Hall"}).exitCode, 0);
+    ASSERT_EQ(run({"site", "new", "b.C16", "--login", "VIZUZ"}).exitCode, 0);
+    ASSERT_EQ(run({"site", "set", "b.C16", "Zone_Class[0].EntryDelay=45", "Zone_Class[0].Description=Hall", "--login",
+                   "VIZUZ"})
+                  .exitCode,
+              0);
     ASSERT_EQ(run({"image", "encode", "b.C16", "--out", "b.img"}).exitCode, 0);
     auto decoded = run({"image", "decode", "b.img", "a.C16", "--out", "c.x16"});
     ASSERT_EQ(decoded.exitCode, 0) << decoded.err;
@@ -124,7 +136,9 @@ TEST_F(SiteCommandsTest, RefusedInputs)
     const Case cases[] = {
         {{"site", "show", "missing.C16"}, 1, "kvt16: missing.C16: "},
         {{"site", "show", "junk.C16"}, 1, "Invalid File Format"},
-        {{"site", "new", "a.txt"}, 1, "kvt16: a.txt: "},
+        {{"site", "new", "a.txt", "--login", "VIZUZ"}, 1, "kvt16: a.txt: "},
+        {{"site", "new", "n.C16"}, 1, "--login NAME"},
+        {{"site", "set", "a.C16", "location=x", "--login", "NOBODY"}, 1, "Incorrect Login or Password"},
         {{"image", "decode", "short.img", "junk.C16", "--out", "o.C16"}, 1, "1797 bytes"},
         {{"site", "show"}, 2, "usage: kvt16 site show FILE [--json]"},
         {{"site", "frobnicate"}, 2, "usage:"},

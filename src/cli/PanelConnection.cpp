@@ -1,0 +1,96 @@
+#include "cli/PanelConnection.h"
+
+#include "cli/PanelLocalClock.h"
+#include "link/PanelLink.h"
+#include "link/TextLineTrace.h"
+#include "platform/QtSerialPort.h"
+#include "platform/QtSettingsStore.h"
+#include "platform/QtTickSource.h"
+#include "protocol/PanelProtocol.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+
+#include <fstream>
+#include <memory>
+
+namespace kvt::cli {
+
+namespace {
+
+// The serial port and timers need an application object; the command line makes one when none is.
+std::unique_ptr<QCoreApplication> ensureApplication()
+{
+    if (QCoreApplication::instance() != nullptr)
+        return nullptr;
+    static int argc = 1;
+    static char name[] = "kvt16";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+} // namespace
+
+PanelSessionResult runPanelSession(const PanelConnectionOptions& options, LoadedSite& site,
+                                   PanelSession::Operation operation, int snapshots, std::ostream& progress,
+                                   const std::function<void(const LiveState&)>& onSnapshot)
+{
+    const auto application = ensureApplication();
+    const LinkMode mode = options.modem ? LinkMode::Modem : LinkMode::Direct;
+    PanelSessionResult result;
+
+    QtSerialPort port;
+    QtSettingsStore store; // the stored modem and dialler settings
+    PanelLink link(port, store);
+    link.load();
+    link.overridePort(mode, options.device);
+
+    std::ofstream traceFile;
+    std::unique_ptr<TextLineTrace> trace;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    if (options.tracePath) {
+        traceFile.open(*options.tracePath, std::ios::out | std::ios::trunc);
+        trace = std::make_unique<TextLineTrace>(traceFile);
+        link.setTrace(trace.get(), [&elapsed] { return std::chrono::milliseconds{elapsed.elapsed()}; });
+    }
+    if (auto error = link.open()) {
+        result.failure = *error;
+        return result;
+    }
+
+    SystemLocalClock clock;
+    PanelProtocol protocol(link, site.panel, site.details, clock);
+    protocol.setRights(options.rights);
+    protocol.setTimeZoneRules(localTimeZoneRules());
+
+    PanelSession session(protocol, mode, operation, snapshots);
+    QEventLoop loop;
+    session.setProgressHandler([&progress](const std::string& line) { progress << line << std::endl; });
+    if (onSnapshot)
+        session.setSnapshotHandler(onSnapshot);
+    session.setFinishedHandler([&loop] { loop.quit(); });
+    QtTickSource ticks([&] {
+        protocol.tick();
+        session.tick();
+    });
+
+    if (session.begin()) {
+        ticks.start();
+        loop.exec();
+        ticks.stop();
+    }
+    link.close();
+
+    result.failure = session.failure();
+    result.identity = session.identity();
+    result.codeAccepted = session.codeAccepted();
+    result.panelClock = session.panelClock();
+    result.events = session.events();
+    if (protocol.identity())
+        result.panelChecks = protocol.identity()->checks;
+    return result;
+}
+
+} // namespace kvt::cli

@@ -1,0 +1,20 @@
+#pragma once
+// This computer's local date and time and its daylight-saving rules, as the clock command sends
+// them to the panel (and as the simulated panel starts its clock).
+
+#include "monitor/ClockRecord.h"
+#include "protocol/LocalClock.h"
+
+namespace kvt::cli {
+
+class SystemLocalClock : public LocalClock {
+public:
+    LocalDateTime now() const override;
+};
+
+// The local zone's daylight and standard time changes of this year, in the form the operating
+// system of the desktop program states them (month, week of the month with 5 = the last, weekday,
+// hour), and whether daylight time is in effect now. A zone without daylight time gives month 0.
+TimeZoneRules localTimeZoneRules();
+
+} // namespace kvt::cli

@@ -1,0 +1,19 @@
+#pragma once
+// A message box's caption and text with its icon: what the core hands a window to show, so the
+// texts and the choice of box stay testable without a window.
+
+#include <string>
+
+namespace kvt {
+
+enum class MessageIcon { Information, Question, Warning, Stop };
+
+struct UserMessage {
+    std::string caption;
+    std::string text;
+    MessageIcon icon = MessageIcon::Information;
+
+    friend bool operator==(const UserMessage&, const UserMessage&) = default;
+};
+
+} // namespace kvt

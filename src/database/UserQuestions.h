@@ -1,0 +1,18 @@
+#pragma once
+// The questions a dialog asks before it changes something. A window answers them with message
+// boxes; tests answer them from a script.
+
+#include "database/UserMessage.h"
+
+namespace kvt {
+
+enum class Answer { Yes, No, Cancel };
+enum class QuestionButtons { YesNo, YesNoCancel };
+
+class UserQuestions {
+public:
+    virtual ~UserQuestions() = default;
+    virtual Answer ask(const UserMessage& question, QuestionButtons buttons) = 0;
+};
+
+} // namespace kvt

@@ -1,0 +1,31 @@
+#pragma once
+// The rights a command needs: any one of a list ("1 or 14") or all of them ("0 and 2"). An empty
+// requirement needs a login and no right.
+
+#include "logins/OperatorLogin.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace kvt {
+
+class RightsRequirement {
+public:
+    static RightsRequirement anyOf(std::initializer_list<Right> rights) { return {Join::Any, rights}; }
+    static RightsRequirement allOf(std::initializer_list<Right> rights) { return {Join::All, rights}; }
+    static RightsRequirement loginOnly() { return {Join::All, {}}; }
+
+    bool isMetBy(const OperatorLogin& login) const;
+    // `right 1 "Upload TO Panel" or right 14 "Change Configuration"`.
+    std::string describe() const;
+
+private:
+    enum class Join { Any, All };
+    RightsRequirement(Join join, std::initializer_list<Right> rights) : join_(join), rights_(rights) {}
+
+    Join join_;
+    std::vector<Right> rights_;
+};
+
+} // namespace kvt

@@ -1,0 +1,735 @@
+#include "protocol/PanelProtocol.h"
+
+#include "image/ImageLayout.h"
+#include "link/FrameLayout.h"
+#include "link/FrameWriter.h"
+#include "monitor/KeypadMonitor.h"
+#include "protocol/ChangeMask.h"
+#include "protocol/CheckValues.h"
+#include "protocol/CommandLetter.h"
+#include "protocol/ProtocolFault.h"
+#include "protocol/RequestFrames.h"
+#include "protocol/SecretBytes.h"
+#include "util/FormatError.h"
+
+#include <algorithm>
+
+namespace kvt {
+
+using namespace command;
+
+PanelProtocol::PanelProtocol(PanelLink& link, PanelDefinition& site, SiteDetails& details, const LocalClock& clock,
+                             ProtocolTexts texts)
+    : link_(link),
+      site_(site),
+      details_(details),
+      clock_(clock),
+      texts_(std::move(texts)),
+      receiver_([this](const Frame& f) { onFrame(f); })
+{
+    receiver_.setUnitObserver([this](std::span<const uint8_t> bytes, FrameReceiver::Unit unit) { traceUnit(bytes, unit); });
+    link_.setObserver(this);
+    link_.setDataHandler([this](std::span<const uint8_t> bytes, bool carrier) { receiver_.feed(bytes, carrier); });
+}
+
+PanelProtocol::~PanelProtocol()
+{
+    link_.setDataHandler({});
+    link_.setObserver(nullptr);
+}
+
+void PanelProtocol::setRights(const OperatorRights& rights)
+{
+    rights_ = rights;
+    const bool connectionRight = link_.connectionCommandsAvailable() && rights_.has(Right::InitiateCommunications);
+    commands_.dial = connectionRight;
+    commands_.hangup = connectionRight;
+    commands_.communicationsMenu = rights_.has(kChangeCommsInfoRight);
+    evaluateConnectedRules();
+}
+
+// ---- operator commands ------------------------------------------------------------------------
+
+PanelProtocol::StartResult PanelProtocol::start()
+{
+    if (!link_.isOpen() || !link_.connectionCommandsAvailable() || !commands_.dial)
+        return StartResult::NotAvailable;
+    // A new connection starts with identification; whatever was under way is dropped with the
+    // panel image it worked on.
+    connected_ = false;
+    referenceValid_ = false;
+    stopped_ = false;
+    active_ = kNoCommand;
+    evaluateConnectedRules();
+
+    if (directMode()) {
+        link_.setStatusText(StatusPanel::State, texts_.connecting);
+        commands_.communicationsMenu = false;
+        next_ = kIdentify;
+        timers_.poll.arm(ticks::kFirstIdentify);
+        commands_.hangup = true;
+        commandsChanged();
+        return StartResult::Started;
+    }
+
+    timers_.disarmAll();
+    switch (link_.dial(details_.phone)) {
+    case PanelLink::DialStart::NoPhoneNumber: return StartResult::NoPhoneNumber;
+    case PanelLink::DialStart::NotReady: return StartResult::NotReady;
+    case PanelLink::DialStart::Started: break;
+    }
+    dialling_ = true;
+    return StartResult::Started;
+}
+
+void PanelProtocol::hangup()
+{
+    commands_.hangup = false;
+    commandsChanged();
+    timers_.idle.arm(ticks::kHangupIdle);
+    if (connected_) {
+        // The panel's answer to the end-of-connection command ends it; without one, the link-lost timer.
+        timers_.linkLost.arm(ticks::kEndingLinkLost);
+        next_ = kEndConnection;
+    } else {
+        endConnection();
+    }
+}
+
+void PanelProtocol::closeProgram()
+{
+    stopConnection();
+    link_.close();
+}
+
+bool PanelProtocol::fromPanel()
+{
+    if (!allowed(kReadMemory))
+        return false;
+    next_ = kReadMemory;
+    return true;
+}
+
+bool PanelProtocol::toPanel()
+{
+    if (!allowed(kWriteMemory))
+        return false;
+    press(SpeedButton::ToPanel);
+    next_ = kWriteMemory;
+    return true;
+}
+
+bool PanelProtocol::synchClock()
+{
+    if (!allowed(kSetClock))
+        return false;
+    next_ = kSetClock;
+    return true;
+}
+
+bool PanelProtocol::obtainEvents()
+{
+    if (!allowed(kReadEvents))
+        return false;
+    next_ = kReadEvents;
+    return true;
+}
+
+bool PanelProtocol::update()
+{
+    if (!commands_.update)
+        return false;
+    evaluateConnectedRules();
+    if (!code_.accepted())
+        return false;
+    next_ = kSetSecurityCode;
+    return true;
+}
+
+// ---- the live windows and the event viewer ------------------------------------------------------
+
+bool PanelProtocol::allowed(char letter) const
+{
+    const bool open = connected_ && code_.accepted();
+    switch (letter) {
+    case kReadMemory: return commands_.fromPanel;
+    case kWriteMemory: return commands_.toPanel;
+    case kSetClock: return commands_.synchClock;
+    case kReadEvents: return commands_.obtainEvents;
+    case kClearEvents: return open && rights_.has(Right::DeleteEvents);
+    case kLiveState: return commands_.realTime;
+    case kAction:
+        return open && (rights_.has(Right::OverrideOutputs) || rights_.has(Right::OverrideBypass) ||
+                        rights_.has(Right::ArmDisarm));
+    case kKeyHistory:
+    case kKeypadStatus: return commands_.keypadActivity;
+    default: return false;
+    }
+}
+
+bool PanelProtocol::requestCommand(char letter)
+{
+    if (!allowed(letter))
+        return false;
+    next_ = letter;
+    active_ = kNoCommand;
+    return true;
+}
+
+bool PanelProtocol::requestAction(const ActionRecord& record)
+{
+    if (!allowed(kAction))
+        return false;
+    actionRecord_ = record;
+    return requestCommand(kAction);
+}
+
+bool PanelProtocol::requestKeypadStatus(uint8_t keypad)
+{
+    if (keypad == KeypadMonitor::kNoMonitor || keypad > KeypadMonitor::kLastKeypad || !allowed(kKeypadStatus))
+        return false;
+    keypadByte_ = keypad;
+    return requestCommand(kKeypadStatus);
+}
+
+bool PanelProtocol::clearPanelEvents()
+{
+    if (!requestCommand(kClearEvents))
+        return false;
+    eventBuffer_[eventbuf::kStatusOffset] = 0;
+    return true;
+}
+
+bool PanelProtocol::openRealTimeMonitor(RealTimeMonitorView& view)
+{
+    if (!commands_.realTime)
+        return false;
+    realTimeView_ = &view;
+    keypadView_ = nullptr;
+    next_ = kLiveState;
+    return true;
+}
+
+bool PanelProtocol::openKeypadMonitor(KeypadMonitorView& view)
+{
+    if (!commands_.keypadActivity)
+        return false;
+    keypadView_ = &view;
+    realTimeView_ = nullptr;
+    next_ = kKeyHistory;
+    return true;
+}
+
+void PanelProtocol::closeMonitor()
+{
+    realTimeView_ = nullptr;
+    keypadView_ = nullptr;
+    next_ = kNoCommand;
+    active_ = kNoCommand;
+}
+
+void PanelProtocol::configurationReplaced()
+{
+    code_.clearAcceptance();
+    evaluateConnectedRules();
+}
+
+void PanelProtocol::dialogClosed()
+{
+    if (connected_ && directMode() && !stopped_)
+        timers_.poll.arm(ticks::kResend);
+}
+
+// ---- ticks --------------------------------------------------------------------------------------
+
+void PanelProtocol::tick()
+{
+    link_.tick();
+    const bool poll = timers_.poll.countDown();
+    const bool lost = timers_.linkLost.countDown();
+    const bool idle = timers_.idle.countDown();
+    // A timer re-armed by an earlier handler of this tick, or one whose connection has just
+    // ended, does not fire any more.
+    const uint32_t endings = endings_;
+    if (poll)
+        runTick();
+    if (lost && !timers_.linkLost.armed() && endings == endings_)
+        endConnection();
+    if (idle && !timers_.idle.armed() && endings == endings_)
+        onIdle();
+}
+
+void PanelProtocol::onIdle()
+{
+    if (!connected_) {
+        endConnection();
+        return;
+    }
+    timers_.linkLost.arm(ticks::kEndingLinkLost);
+    active_ = kNoCommand;
+    next_ = kEndConnection;
+    runTick();
+}
+
+void PanelProtocol::runTick()
+{
+    try {
+        if (active_ == kNoCommand) {
+            press(SpeedButton::None);
+            if (!connected_) {
+                active_ = kIdentify;
+                transfer_.clear();
+            } else {
+                const char letter = next_;
+                startOperation(letter);
+                active_ = letter;
+                next_ = kNoCommand;
+            }
+            setMeter(0);
+        }
+        if (active_ != kNoCommand)
+            timers_.idle.arm(code_.accepted() ? ticks::kIdleCodeAccepted : ticks::kIdle);
+        send(frameFor(active_));
+    } catch (const std::exception& e) {
+        // A reply's lengths, or a clock record the time-zone rules cannot make.
+        fault(e.what());
+        return;
+    }
+    if (directMode() && !stopped_)
+        timers_.poll.arm(ticks::kResend); // an unanswered frame goes again
+}
+
+void PanelProtocol::startOperation(char letter)
+{
+    const PanelIdentity& id = *identity_;
+    switch (letter) {
+    case kReadMemory:
+        if (rights_.has(Right::DownloadFromPanel))
+            press(SpeedButton::FromPanel);
+        image_->Encode();
+        markBlocksToRead(*image_, details_.blockChecks, id.checks);
+        transfer_.start(id.imageAddress, id.imageLength, image_->working(), image_->changeMask());
+        break;
+    case kWriteMemory:
+        if (rights_.has(Right::UploadToPanel))
+            press(SpeedButton::ToPanel);
+        image_->Encode();
+        markChangesToWrite(*image_, details_.blockChecks, id.checks, referenceValid_);
+        transfer_.start(id.imageAddress, id.imageLength, image_->working(), image_->changeMask());
+        break;
+    case kReadEvents:
+        if (rights_.has(Right::GetEvents))
+            press(SpeedButton::Obtain);
+        transfer_.start(id.eventAddress, static_cast<uint16_t>(eventBuffer_.size()), eventBuffer_);
+        break;
+    case kSetClock:
+        press(SpeedButton::SynchClock);
+        transfer_.clear();
+        break;
+    default: transfer_.clear(); break;
+    }
+}
+
+Frame PanelProtocol::frameFor(char letter)
+{
+    switch (letter) {
+    case kNoCommand: return plainRequest(kIdlePoll);
+    case kReadMemory: return readStep();
+    case kWriteMemory: return writeStep();
+    case kReadEvents: return eventReadStep();
+    case kSetSecurityCode: return securityCodeRequest(code_.panelCode());
+    case kSetClock: return clockRequest(buildClockRecord(clock_.now(), timeZoneRules_));
+    case kAction: return actionRequest(actionRecord_);
+    case kKeypadStatus: return keypadStatusRequest(keypadByte_);
+    default: return plainRequest(letter);
+    }
+}
+
+Frame PanelProtocol::readStep()
+{
+    transfer_.skipUnmarked();
+    if (transfer_.complete()) {
+        setMeter(100);
+        readCompletion();
+        active_ = kNoCommand;
+        return plainRequest(kIdlePoll);
+    }
+    // The bytes after the first one to read are asked for even where their mask is 0.
+    const uint8_t count = transfer_.nextCount(frame::kMaxData);
+    transfer_.requested(count);
+    return readRequest(transfer_.address(), count);
+}
+
+Frame PanelProtocol::writeStep()
+{
+    transfer_.skipUnmarked();
+    if (transfer_.complete()) {
+        // The security code follows at every tick until the panel answers it.
+        setMeter(100);
+        referenceValid_ = true;
+        image_->reference() = image_->working();
+        return securityCodeRequest(code_.panelCode());
+    }
+    const uint8_t count = transfer_.nextCount(frame::kMaxWriteData);
+    transfer_.requested(count);
+    return writeRequest(transfer_.address(), transfer_.pendingBytes(count));
+}
+
+Frame PanelProtocol::eventReadStep()
+{
+    const uint8_t count = transfer_.nextCount(frame::kMaxData);
+    transfer_.requested(count);
+    return readRequest(transfer_.address(), count);
+}
+
+void PanelProtocol::send(const Frame& frame)
+{
+    const std::vector<uint8_t> bytes = buildFrame(frame);
+    const std::vector<ByteRange> secret = secretBytes(frame::Direction::ToPanel, frame.command, bytes.size());
+    link_.send(bytes, secret);
+}
+
+// ---- the reply dispatcher -----------------------------------------------------------------------
+
+void PanelProtocol::traceUnit(std::span<const uint8_t> bytes, FrameReceiver::Unit unit)
+{
+    const bool wholeFrame = unit == FrameReceiver::Unit::GoodFrame || unit == FrameReceiver::Unit::BadFcs;
+    const std::vector<ByteRange> secret =
+        wholeFrame ? secretBytes(frame::Direction::FromPanel, bytes[frame::kCommandOffset], bytes.size())
+                   : std::vector<ByteRange>{};
+    link_.traceReceived(bytes, secret);
+}
+
+void PanelProtocol::onFrame(const Frame& frame)
+{
+    try {
+        dispatch(frame);
+    } catch (const ProtocolFault& e) {
+        fault(e.what());
+        return;
+    } catch (const FormatError& e) {
+        fault(e.what());
+        return;
+    }
+    if (!stopped_) {
+        timers_.poll.arm(directMode() ? ticks::kNextPollDirect : ticks::kNextPollModem);
+        timers_.linkLost.arm(ticks::kLinkLost);
+    }
+}
+
+void PanelProtocol::dispatch(const Frame& frame)
+{
+    const char letter = static_cast<char>(frame.command);
+    if (letter == kIdentify) {
+        onIdentify(frame);
+        return;
+    }
+    // Before identification nothing but identify is asked: any other answer is stale.
+    if (!connected_)
+        return;
+    switch (letter) {
+    case kReadMemory: onReadReply(frame); break;
+    case kWriteMemory: onWriteReply(frame); break;
+    case kSetSecurityCode: onSecurityCodeReply(frame); break;
+    case kReadClock: onClockReply(frame); break;
+    case kSetClock:
+        next_ = kReadClock;
+        active_ = kNoCommand;
+        if (observer_)
+            observer_->clockSet();
+        break;
+    case kLiveState: onLiveState(frame); break;
+    case kAction: onActionReply(); break;
+    case kKeyHistory: onKeyHistory(frame); break;
+    case kKeypadStatus: onKeypadStatus(frame); break;
+    case kClearEvents:
+        active_ = kNoCommand;
+        if (observer_)
+            observer_->eventsCleared();
+        break;
+    case kEndConnection:
+        active_ = kNoCommand;
+        endConnection();
+        break;
+    default: break; // nothing beyond the timers
+    }
+}
+
+void PanelProtocol::onIdentify(const Frame& frame)
+{
+    transfer_.clear(); // it may point into the image about to go
+    image_.reset();
+    const PanelIdentity id = decodePanelIdentity(frame.data);
+    identity_ = id;
+    if (id.type != identify::kSupportedPanelType) {
+        active_ = kNoCommand;
+        endConnection();
+        if (observer_)
+            observer_->message({texts_.incompatibleCaption, texts_.incompatibleText, MessageIcon::Exclamation, {}});
+        return;
+    }
+    if (id.imageLength > image::kLength)
+        throw ProtocolFault("the panel reports an image of " + std::to_string(id.imageLength) +
+                            " bytes; a type 6 image has " + std::to_string(image::kLength));
+
+    image_ = std::make_unique<Panel06>(site_, details_.blockChecks);
+    code_.identified(id.securityCode);
+    connected_ = true;
+    setVersionText(texts_.panelVersion + " " + formatPanelVersion(id.version));
+    evaluateConnectedRules();
+    stopped_ = false;
+    setMeter(0);
+    if (!directMode())
+        link_.setStatusText(StatusPanel::Mode, id.v21() ? texts_.v21 : texts_.bell103);
+    link_.setStatusText(StatusPanel::State, texts_.connected);
+    active_ = kNoCommand;
+    next_ = kReadClock; // so the panel's clock is shown after every connection
+    if (observer_)
+        observer_->identified(id);
+}
+
+void PanelProtocol::onReadReply(const Frame& frame)
+{
+    if (active_ != kReadMemory && active_ != kReadEvents)
+        return; // no read in progress: nothing to copy into
+    if (transfer_.acceptRead(frame.count, frame.data) == Transfer::Reply::Stale)
+        return;
+    setMeter(transfer_.percent());
+    if (!transfer_.complete())
+        return;
+    if (active_ == kReadMemory)
+        readCompletion();
+    else
+        eventCompletion();
+    active_ = kNoCommand;
+}
+
+void PanelProtocol::onWriteReply(const Frame& frame)
+{
+    if (active_ != kWriteMemory)
+        return;
+    if (transfer_.acceptWritten(frame.count) == Transfer::Reply::Stale)
+        return;
+    setMeter(transfer_.percent());
+}
+
+void PanelProtocol::onSecurityCodeReply(const Frame& frame)
+{
+    identity_->checks = readCheckValues(frame.data, 0);
+    evaluateConnectedRules();
+    const bool afterWrite = active_ == kWriteMemory;
+    active_ = kNoCommand;
+    if (!observer_)
+        return;
+    if (afterWrite)
+        observer_->writeCompleted();
+    else
+        observer_->securityCodeSent();
+}
+
+void PanelProtocol::onClockReply(const Frame& frame)
+{
+    const PanelClock clock = decodeClockRecord(frame.data);
+    ClockRecord record{};
+    std::copy_n(frame.data.begin(), record.size(), record.begin());
+    clockRecord_ = record;
+    setClockText(panelTimeLabel(texts_.panelTime, clock));
+    active_ = kNoCommand;
+    if (observer_)
+        observer_->panelClockRead(clock);
+}
+
+void PanelProtocol::onLiveState(const Frame& frame)
+{
+    if (realTimeView_ == nullptr)
+        return;
+    const LiveState state = decodeLiveState(frame.data);
+    std::copy_n(frame.data.begin(), liveRecord_.size(), liveRecord_.begin());
+    realTimeView_->Refresh(state);
+}
+
+void PanelProtocol::onActionReply()
+{
+    if (realTimeView_ != nullptr) {
+        realTimeView_->ActionDone();
+        next_ = kLiveState;
+    }
+    active_ = kNoCommand;
+}
+
+void PanelProtocol::onKeyHistory(const Frame& frame)
+{
+    if (keypadView_ != nullptr)
+        keypadView_->RefreshHistory(decodeKeyHistory(frame.data));
+}
+
+void PanelProtocol::onKeypadStatus(const Frame& frame)
+{
+    if (keypadView_ != nullptr)
+        keypadView_->RefreshStatus(decodeKeypadStatus(frame.data));
+}
+
+void PanelProtocol::readCompletion()
+{
+    image_->Decode();
+    referenceValid_ = true;
+    image_->reference() = image_->working();
+    if (observer_)
+        observer_->readCompleted();
+}
+
+void PanelProtocol::eventCompletion()
+{
+    applyEventsRead(commands_, rights_);
+    commandsChanged();
+    if (observer_)
+        observer_->eventsRead(eventBuffer_);
+}
+
+void PanelProtocol::fault(const std::string& reason)
+{
+    active_ = kNoCommand;
+    if (observer_)
+        observer_->protocolFault(reason);
+    endConnection();
+}
+
+// ---- the connection -----------------------------------------------------------------------------
+
+void PanelProtocol::statusChanged(const LinkStatus& status)
+{
+    if (linkObserver_)
+        linkObserver_->statusChanged(status);
+}
+
+void PanelProtocol::message(const LinkMessage& message)
+{
+    if (linkObserver_)
+        linkObserver_->message(message);
+}
+
+void PanelProtocol::dialProgress(const DialProgress& progress)
+{
+    if (linkObserver_)
+        linkObserver_->dialProgress(progress);
+    if (!dialling_ || (progress.stage != DialStage::Connected && progress.stage != DialStage::Failed))
+        return;
+    dialling_ = false;
+    if (progress.stage == DialStage::Connected)
+        onDialConnected();
+    if (observer_)
+        observer_->dialFinished(progress);
+}
+
+void PanelProtocol::hungUp(ModemDialogue::HangupOutcome outcome)
+{
+    if (linkObserver_)
+        linkObserver_->hungUp(outcome);
+}
+
+// No timer is armed: the exchange starts with the first good frame the panel sends.
+void PanelProtocol::onDialConnected()
+{
+    link_.setStatusText(StatusPanel::State, texts_.onLine);
+    commands_.communicationsMenu = false;
+    next_ = kIdentify;
+    commands_.dial = false;
+    commands_.hangup = true;
+    commandsChanged();
+}
+
+// The first half of ending a connection, which closing the program does too.
+void PanelProtocol::stopConnection()
+{
+    active_ = kNoCommand;
+    if (link_.mode() != LinkMode::None)
+        timers_.poll.disarm();
+    connected_ = false;
+    referenceValid_ = false;
+    code_.reset();
+    next_ = kNoCommand;
+    stopped_ = true;
+    ++endings_;
+    evaluateConnectedRules();
+    setClockText(std::nullopt);
+    setVersionText(std::nullopt);
+    press(SpeedButton::None);
+    setMeter(0);
+}
+
+void PanelProtocol::endConnection()
+{
+    stopConnection();
+    dialling_ = false;
+    if (directMode()) {
+        link_.setStatusText(StatusPanel::State, texts_.disconnected);
+    } else {
+        link_.hangUp();
+        link_.setStatusText(StatusPanel::State, texts_.offLine);
+    }
+    commands_.communicationsMenu = rights_.has(kChangeCommsInfoRight);
+    timers_.disarmAll();
+    commands_.dial = link_.connectionCommandsAvailable() && rights_.has(Right::InitiateCommunications);
+    commandsChanged();
+    if (observer_)
+        observer_->connectionEnded();
+}
+
+void PanelProtocol::evaluateConnectedRules()
+{
+    if (connected_) {
+        code_.evaluate(details_.securityCode);
+    } else {
+        transfer_.clear(); // it may point into the image
+        image_.reset();
+        code_.clearAcceptance();
+    }
+    applyConnectedRules(commands_, rights_, connected_, code_.accepted());
+    commandsChanged();
+}
+
+// ---- what the window shows ----------------------------------------------------------------------
+
+void PanelProtocol::setMeter(int percent)
+{
+    if (percent == meter_)
+        return;
+    meter_ = percent;
+    if (observer_)
+        observer_->meterChanged(percent);
+}
+
+void PanelProtocol::press(SpeedButton button)
+{
+    if (button == pressed_)
+        return;
+    pressed_ = button;
+    if (observer_)
+        observer_->speedButtonChanged(button);
+}
+
+void PanelProtocol::setVersionText(std::optional<std::string> text)
+{
+    if (text == versionText_)
+        return;
+    versionText_ = std::move(text);
+    if (observer_)
+        observer_->panelVersionChanged(versionText_);
+}
+
+void PanelProtocol::setClockText(std::optional<std::string> text)
+{
+    if (text == clockText_)
+        return;
+    clockText_ = std::move(text);
+    if (observer_)
+        observer_->panelClockChanged(clockText_);
+}
+
+void PanelProtocol::commandsChanged()
+{
+    if (observer_)
+        observer_->commandsChanged(commands_);
+}
+
+} // namespace kvt

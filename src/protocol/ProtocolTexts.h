@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+namespace kvt {
+
+// The protocol's user-visible texts; the language files may replace them.
+struct ProtocolTexts {
+    std::string connecting = "Connecting...";
+    std::string onLine = "On-Line";
+    std::string offLine = "Off-Line";
+    std::string connected = "Connected";
+    std::string disconnected = "Disconnected";
+    std::string panelVersion = "Panel Version";
+    std::string incompatibleText = "The Panel is NOT Compatible With this Version of the Program!";
+    std::string incompatibleCaption = "Incorrect Panel";
+    std::string panelTime = "Panel Time";
+    std::string v21 = "V21";
+    std::string bell103 = "Bell 103";
+};
+
+} // namespace kvt
