@@ -1,5 +1,6 @@
 #pragma once
 #include "database/SiteFile.h"
+#include "logins/DefaultLogin.h"
 
 #include <filesystem>
 #include <ostream>
@@ -12,6 +13,8 @@ struct Context {
     std::ostream& out;
     std::ostream& err;
     std::filesystem::path programFolder;
+    // The login a new or rebuilt login table starts with (a setting of this computer).
+    DefaultLogin defaultLogin;
 
     // The diagnostic dumps, switched on by a "debug" file in the program's folder.
     DiagnosticDumps diagnosticDumps() const;

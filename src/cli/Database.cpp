@@ -54,8 +54,7 @@ std::string localTimeStamp()
     return text;
 }
 
-std::unique_ptr<CustomerDatabase> openDatabase(const Arguments& args, Context& context,
-                                               const DefaultLogin& defaultLogin)
+std::unique_ptr<CustomerDatabase> openDatabase(const Arguments& args, Context& context)
 {
     const std::filesystem::path path = databasePath(args);
     try {
@@ -68,7 +67,7 @@ std::unique_ptr<CustomerDatabase> openDatabase(const Arguments& args, Context& c
             SiteDetails site;
             PanelDefinition panel;
             runNewSiteSteps(*opened.database, site, panel);
-            loadLoginTable(*opened.database, programVersionInformation(), defaultLogin);
+            loadLoginTable(*opened.database, programVersionInformation(), context.defaultLogin);
         }
         return std::move(opened.database);
     } catch (const std::exception& e) {

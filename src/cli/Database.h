@@ -20,8 +20,7 @@ std::filesystem::path databasePath(const Arguments& args);
 
 // Opens (or creates) the database. What the opening had to mend (a damaged file kept aside, the
 // backup restored) is told on the error stream; failures are CommandErrors.
-std::unique_ptr<CustomerDatabase> openDatabase(const Arguments& args, Context& context,
-                                               const DefaultLogin& defaultLogin = {});
+std::unique_ptr<CustomerDatabase> openDatabase(const Arguments& args, Context& context);
 
 // This computer's local time as an OLE Automation date, and as "YYYYMMDD-HHMMSS".
 OleDateSource localOleClock();

@@ -33,7 +33,7 @@ Arguments::Spec withLoginOptions(Arguments::Spec spec)
     return spec;
 }
 
-OperatorLogin requireLogin(const Arguments& args, Context& /*context*/, CustomerDatabase& database,
+OperatorLogin requireLogin(const Arguments& args, Context& context, CustomerDatabase& database,
                            const RightsRequirement& rights)
 {
     const auto login = args.option(kLoginOption);
@@ -45,7 +45,7 @@ OperatorLogin requireLogin(const Arguments& args, Context& /*context*/, Customer
     if (!name || !password)
         throw CommandError(texts.incorrect + ": " + texts.notRecognised);
 
-    const LoadedLoginTable table = loadLoginTable(database, programVersionInformation(), DefaultLogin{});
+    const LoadedLoginTable table = loadLoginTable(database, programVersionInformation(), context.defaultLogin);
     // One try, as the desktop program's prompt judges it.
     LoginPrompt prompt;
     const LoginAttempt attempt = prompt.submit(table.table, *name, LoginPrompt::passwordFieldText(*password));

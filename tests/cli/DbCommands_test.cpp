@@ -52,7 +52,7 @@ protected:
         words.push_back(db);
         std::ostringstream out;
         std::ostringstream err;
-        cli::Context context{out, err, {}};
+        cli::Context context{out, err, {}, {}};
         Ran ran;
         try {
             ran.exitCode = runDbCommand(words, context);
