@@ -1,6 +1,6 @@
 // The customer-database commands through the kvt16 program, as scripts use them.
 
-#include "CommandRunner.h"
+#include "ChildProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -29,14 +29,14 @@ protected:
         fs::remove_all(folder);
     }
 
-    CommandResult run(const std::vector<std::string>& args) { return runKvt16(args, folder); }
+    ProgramResult run(const std::vector<std::string>& args) { return runProgram(args, folder); }
 
     fs::path folder;
 };
 
 TEST_F(DbEndToEnd, TheDefaultDatabaseIsCreatedInTheWorkingFolder)
 {
-    const CommandResult listed = run({"db", "ls"});
+    const ProgramResult listed = run({"db", "ls"});
     ASSERT_EQ(listed.exitCode, 0) << listed.err;
     EXPECT_NE(listed.out.find("F preferences 348 "), std::string::npos) << listed.out;
     EXPECT_TRUE(fs::exists(folder / "kvt16i.cf"));
@@ -46,7 +46,7 @@ TEST_F(DbEndToEnd, AnEntryGoesInAndComesOutWithTheDefaultLogin)
 {
     std::ofstream(folder / "site.bin", std::ios::binary) << "configuration bytes";
     ::setenv("KVT16_PASSWORD", "dusk", 1);
-    const CommandResult put = run({"db", "put", "\\Configurations\\Smith", "site.bin", "--login", "VIZUZ"});
+    const ProgramResult put = run({"db", "put", "\\Configurations\\Smith", "site.bin", "--login", "VIZUZ"});
     ASSERT_EQ(put.exitCode, 0) << put.err;
     ASSERT_EQ(run({"db", "get", "\\Configurations\\Smith", "--out", "back.bin"}).exitCode, 0);
     std::ifstream in(folder / "back.bin", std::ios::binary);
@@ -56,7 +56,7 @@ TEST_F(DbEndToEnd, AnEntryGoesInAndComesOutWithTheDefaultLogin)
 
 TEST_F(DbEndToEnd, WithoutAPasswordOrATerminalTheCommandIsRefused)
 {
-    const CommandResult refused = run({"db", "mkdir", "\\Configurations\\X", "--login", "VIZUZ"});
+    const ProgramResult refused = run({"db", "mkdir", "\\Configurations\\X", "--login", "VIZUZ"});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.err.rfind("kvt16: ", 0), 0u) << refused.err;
     EXPECT_NE(refused.err.find("KVT16_PASSWORD"), std::string::npos) << refused.err;
@@ -65,7 +65,7 @@ TEST_F(DbEndToEnd, WithoutAPasswordOrATerminalTheCommandIsRefused)
 TEST_F(DbEndToEnd, ADamagedDatabaseIsKeptAsideAndReported)
 {
     std::ofstream(folder / "kvt16i.cf", std::ios::binary) << "not a database";
-    const CommandResult listed = run({"db", "ls"});
+    const ProgramResult listed = run({"db", "ls"});
     ASSERT_EQ(listed.exitCode, 0) << listed.err;
     EXPECT_NE(listed.err.find("kept as"), std::string::npos) << listed.err;
     bool kept = false;

@@ -1,5 +1,5 @@
 // The first login of a new database is a setting of the computer, not a built-in password.
-#include "CommandRunner.h"
+#include "ChildProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,10 @@ TEST(DefaultLoginSetting, ANewDatabaseStartsWithTheConfiguredLogin)
     ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
 
     ::setenv("KVT16_PASSWORD", "secret", 1);
-    auto boss = runKvt16({"site", "new", "a.C16", "--login", "boss"}, folder);
+    auto boss = runProgram({"site", "new", "a.C16", "--login", "boss"}, folder);
     EXPECT_EQ(boss.exitCode, 0) << boss.err;
     ::setenv("KVT16_PASSWORD", "DUSK", 1);
-    auto documented = runKvt16({"site", "new", "b.C16", "--login", "VIZUZ"}, folder);
+    auto documented = runProgram({"site", "new", "b.C16", "--login", "VIZUZ"}, folder);
     EXPECT_EQ(documented.exitCode, 1);
     EXPECT_NE(documented.err.find("Incorrect Login or Password"), std::string::npos) << documented.err;
 

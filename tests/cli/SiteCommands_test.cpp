@@ -1,4 +1,4 @@
-#include "CommandRunner.h"
+#include "ChildProgram.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -31,7 +31,7 @@ protected:
         fs::remove_all(folder);
     }
 
-    CommandResult run(const std::vector<std::string>& args) { return runKvt16(args, folder); }
+    ProgramResult run(const std::vector<std::string>& args) { return runProgram(args, folder); }
 
     std::string bytesOf(const std::string& name)
     {
