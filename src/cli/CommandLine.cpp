@@ -10,6 +10,7 @@ namespace {
 const char* const kUsage =
     "usage: kvt16 site new|show|set|convert|diff ...\n"
     "       kvt16 image encode|decode ...\n"
+    "       kvt16 events show FILE [--csv]\n"
     "       kvt16 panel info|read|write|events|clear-events|clock|monitor ...\n"
     "       kvt16 sim --link PATH ...\n"
     "       kvt16 db ls|get|put|rm|mkdir ...\n"
@@ -26,6 +27,8 @@ int dispatch(const std::vector<std::string>& words, Context& context)
         return runSiteCommand(rest, context);
     if (words[0] == "image")
         return runImageCommand(rest, context);
+    if (words[0] == "events")
+        return runEventsCommand(rest, context);
     if (words[0] == "panel")
         return runPanelCommand(rest, context);
     if (words[0] == "sim")

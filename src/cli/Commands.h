@@ -6,9 +6,10 @@
 
 namespace kvt::cli {
 
-// Each takes the words after its group name ("site", "image") and returns the exit status.
+// Each takes the words after its group name ("site", "image", "events") and returns the exit status.
 int runSiteCommand(const std::vector<std::string>& words, Context& context);
 int runImageCommand(const std::vector<std::string>& words, Context& context);
+int runEventsCommand(const std::vector<std::string>& words, Context& context);
 
 // The whole command line, without the program name.
 int runCommandLine(const std::vector<std::string>& words, Context& context);
