@@ -61,7 +61,7 @@ int runSimCommand(const std::vector<std::string>& words, Context& context)
     SimulatedPanelConfig config;
     config.clock = SystemLocalClock().now();
     if (const auto code = args.option("--code"))
-        config.securityCode = parseNumber(*code, "--code", 99999999);
+        config.securityCode = parseNumber(*code, "--code", kSecurityCodeMax);
     if (const auto version = args.option("--version"))
         config.version = static_cast<uint16_t>(parseNumber(*version, "--version", 0xFFFF));
     ImageBytes image = factoryDefaultImage();

@@ -16,8 +16,6 @@ public:
     explicit AssignmentError(const std::string& reason) : std::runtime_error(reason) {}
 };
 
-inline constexpr uint32_t kSecurityCodeMax = 99999999;
-
 // Applies `assignment`; on any refusal throws AssignmentError naming the field and changes nothing.
 void applyAssignment(std::string_view assignment, SiteDetails& site, PanelDefinition& panel);
 

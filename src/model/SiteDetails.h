@@ -6,6 +6,8 @@
 namespace kvt {
 
 inline constexpr size_t kImageBlockCount = 5;
+// The panel's security code has at most eight decimal digits.
+inline constexpr uint32_t kSecurityCodeMax = 99999999;
 using BlockChecks = std::array<uint16_t, kImageBlockCount>;
 
 // The site's own fields that travel with its configuration: the block check values the

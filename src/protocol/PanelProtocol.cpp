@@ -72,6 +72,9 @@ PanelProtocol::StartResult PanelProtocol::start()
         return StartResult::Started;
     }
 
+    if (details_.phone.empty()) // the link says so; nothing else happens
+        return link_.dial(details_.phone) == PanelLink::DialStart::NoPhoneNumber ? StartResult::NoPhoneNumber
+                                                                                : StartResult::NotReady;
     timers_.disarmAll();
     switch (link_.dial(details_.phone)) {
     case PanelLink::DialStart::NoPhoneNumber: return StartResult::NoPhoneNumber;
@@ -99,6 +102,8 @@ void PanelProtocol::hangup()
 void PanelProtocol::closeProgram()
 {
     stopConnection();
+    // Closing the link removes all three timer triggers: no late tick may end a closed link again.
+    timers_.disarmAll();
     link_.close();
 }
 
@@ -112,7 +117,7 @@ bool PanelProtocol::fromPanel()
 
 bool PanelProtocol::toPanel()
 {
-    if (!allowed(kWriteMemory))
+    if (!allowed(kWriteMemory) || !securityCodeFits())
         return false;
     press(SpeedButton::ToPanel);
     next_ = kWriteMemory;
@@ -140,10 +145,21 @@ bool PanelProtocol::update()
     if (!commands_.update)
         return false;
     evaluateConnectedRules();
-    if (!code_.accepted())
+    if (!code_.accepted() || !securityCodeFits())
         return false;
     next_ = kSetSecurityCode;
     return true;
+}
+
+// A write ends by setting the code: one of more than eight digits could not be sent, so the
+// write is refused before any byte of it goes to the panel.
+bool PanelProtocol::securityCodeFits()
+{
+    if (code_.panelCode() <= kSecurityCodeMax)
+        return true;
+    if (observer_)
+        observer_->message({texts_.codeTooLongCaption, texts_.codeTooLongText, MessageIcon::Exclamation, {}});
+    return false;
 }
 
 // ---- the live windows and the event viewer ------------------------------------------------------
@@ -421,7 +437,10 @@ void PanelProtocol::dispatch(const Frame& frame)
 {
     const char letter = static_cast<char>(frame.command);
     if (letter == kIdentify) {
-        onIdentify(frame);
+        // An answer that arrives after the connection ended (or before any Start) must not
+        // bring a connection back that the operator can no longer stop.
+        if (!stopped_)
+            onIdentify(frame);
         return;
     }
     // Before identification nothing but identify is asked: any other answer is stale.
@@ -669,6 +688,8 @@ void PanelProtocol::endConnection()
     }
     commands_.communicationsMenu = rights_.has(kChangeCommsInfoRight);
     timers_.disarmAll();
+    // Dial comes back under the same rule that enabled it at login (right 0), so an operator
+    // without that right does not gain it by a connection ending.
     commands_.dial = link_.connectionCommandsAvailable() && rights_.has(Right::InitiateCommunications);
     commandsChanged();
     if (observer_)

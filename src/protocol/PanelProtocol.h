@@ -158,6 +158,7 @@ private:
     void evaluateConnectedRules();
     bool directMode() const { return link_.mode() == LinkMode::Direct; }
     bool allowed(char letter) const;
+    bool securityCodeFits();
 
     // what the window shows
     void setMeter(int percent);
@@ -180,7 +181,7 @@ private:
     char next_ = 0;
     char active_ = 0;
     bool connected_ = false;
-    bool stopped_ = false;
+    bool stopped_ = true; // no connection until Start or Dial
     bool referenceValid_ = false;
     bool dialling_ = false;
     uint32_t endings_ = 0;  // connections ended, so a tick knows when its own handler ended one

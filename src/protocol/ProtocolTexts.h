@@ -14,6 +14,8 @@ struct ProtocolTexts {
     std::string incompatibleText = "The Panel is NOT Compatible With this Version of the Program!";
     std::string incompatibleCaption = "Incorrect Panel";
     std::string panelTime = "Panel Time";
+    std::string codeTooLongCaption = "Security Code";
+    std::string codeTooLongText = "The security code has more than 8 digits; correct it before sending.";
     std::string v21 = "V21";
     std::string bell103 = "Bell 103";
 };

@@ -8,7 +8,7 @@ namespace kvt {
 
 SecurityCodeDigits securityCodeDigits(uint32_t code)
 {
-    if (code > kMaxSecurityCode)
+    if (code > kSecurityCodeMax)
         throw std::invalid_argument("a security code has at most 8 digits, not " + std::to_string(code));
     SecurityCodeDigits digits;
     digits.fill(kNoDigit);

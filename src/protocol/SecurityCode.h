@@ -2,6 +2,8 @@
 // The panel's security code on the line: eight bytes, one decimal digit (0 to 9) per byte, most
 // significant first, without leading zeros, the rest 0xFF. A code of 0 is eight 0xFF.
 
+#include "model/SiteDetails.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +12,6 @@
 namespace kvt {
 
 inline constexpr size_t kSecurityCodeDigits = 8;
-inline constexpr uint32_t kMaxSecurityCode = 99999999;
 inline constexpr uint8_t kNoDigit = 0xFF;
 
 using SecurityCodeDigits = std::array<uint8_t, kSecurityCodeDigits>;

@@ -53,8 +53,6 @@ std::span<const uint8_t> Transfer::pendingBytes(size_t count) const
 
 void Transfer::checkCount(uint8_t count, const char* what) const
 {
-    if (count == 0)
-        throw ProtocolFault(std::string("the panel's ") + what + " reply carried no bytes");
     if (count > outstanding_)
         throw ProtocolFault(std::string("the panel's ") + what + " reply counts " + std::to_string(count) +
                             " bytes where " + std::to_string(outstanding_) + " were asked for");

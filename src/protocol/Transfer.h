@@ -40,9 +40,9 @@ public:
     // A read or write request for `count` bytes has been sent from the current position.
     void requested(uint8_t count) { outstanding_ = count; }
 
-    // A read reply: copies its `count` bytes to the data position and advances. Refuses, with
-    // ProtocolFault, a count of 0, a count above what was asked for or beyond the total, and a
-    // data field shorter than the count.
+    // A read reply: copies its `count` bytes to the data position and advances (a count of 0
+    // moves nothing, so the same request goes again). Refuses, with ProtocolFault, a count above
+    // what was asked for or beyond the total, and a data field shorter than the count.
     Reply acceptRead(uint8_t count, std::span<const uint8_t> data);
     // A write reply: advances by the count written, with the same checks.
     Reply acceptWritten(uint8_t count);

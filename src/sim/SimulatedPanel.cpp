@@ -42,7 +42,7 @@ SimulatedPanel::SimulatedPanel(const SimulatedPanelConfig& config, const ImageBy
       clock_(config.clock),
       receiver_([this](const Frame& f) { onFrame(f); }, frame::Direction::ToPanel)
 {
-    if (config_.securityCode > kMaxSecurityCode)
+    if (config_.securityCode > kSecurityCodeMax)
         throw std::invalid_argument("a security code has at most 8 digits");
     const uint32_t imageEnd = uint32_t{config_.imageAddress} + image::kLength;
     const uint32_t eventsEnd = uint32_t{config_.eventAddress} + eventbuf::kBufferSize;

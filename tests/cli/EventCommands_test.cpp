@@ -17,7 +17,8 @@ class EventCommandsTest : public ::testing::Test {
 protected:
     EventCommandsTest()
     {
-        folder = fs::temp_directory_path() / "kvt16-cli-events";
+        folder = fs::temp_directory_path() /
+                 ("kvt16-cli-events-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);
         // Two events; the ring's next slot is 2, so slot 1 is the newest.

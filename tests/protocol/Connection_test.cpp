@@ -3,6 +3,8 @@
 #include "ProtocolRig.h"
 
 #include "link/TextLineTrace.h"
+#include "link/FrameWriter.h"
+#include "protocol/RequestFrames.h"
 
 #include <sstream>
 
@@ -267,6 +269,60 @@ TEST(Connection, StartNeedsTheRightToInitiate)
     EXPECT_EQ(rig.protocol->start(), PanelProtocol::StartResult::NotAvailable);
     rig.run(100);
     EXPECT_TRUE(rig.requests.empty());
+}
+
+TEST(Connection, AnIdentifyAnswerWithNoConnectionUnderWayIsIgnored)
+{
+    // Before any Start, and after a Stop that came before the panel's answer, an identify
+    // reply must not make a connection that nobody asked for and nobody can stop.
+    ProtocolRig rig;
+    rig.panel->receive(buildFrame(plainRequest('V')));
+    rig.run(100);
+    EXPECT_FALSE(rig.protocol->connected());
+    EXPECT_TRUE(rig.observer.identities.empty());
+
+    bool holdBack = true;
+    rig.panel->setReplyTamper([&holdBack](const Frame& request, std::vector<uint8_t>& reply) {
+        if (request.command == 'V' && holdBack)
+            reply.clear();
+    });
+    ASSERT_EQ(rig.protocol->start(), PanelProtocol::StartResult::Started);
+    ASSERT_TRUE(rig.runUntil([&] { return !rig.requestsOf('V').empty(); }));
+    rig.protocol->hangup();
+    EXPECT_EQ(rig.observer.ends, 1);
+    holdBack = false;
+    rig.panel->receive(buildFrame(plainRequest('V'))); // the late answer arrives
+    rig.run(200);
+    EXPECT_FALSE(rig.protocol->connected());
+    EXPECT_TRUE(rig.observer.identities.empty());
+    EXPECT_EQ(rig.requestsOf('N').size(), 0u);
+}
+
+TEST(Connection, ClosingTheProgramLeavesNoTimerRunning)
+{
+    ProtocolRig rig;
+    rig.connect();
+    rig.protocol->hangup(); // arms the idle and link-lost timers
+    rig.protocol->closeProgram();
+    const int ends = rig.observer.ends;
+    rig.run(2000);
+    EXPECT_EQ(rig.observer.ends, ends);
+}
+
+TEST(Connection, ACodeOfMoreThanEightDigitsIsNotWritten)
+{
+    // The panel reports no code, so the site's takes its place; it cannot be sent, and the
+    // write that would end by sending it does not begin.
+    ProtocolRig rig;
+    rig.details.securityCode = 123456789;
+    rig.connect();
+    EXPECT_FALSE(rig.protocol->toPanel());
+    EXPECT_FALSE(rig.protocol->update());
+    rig.run(200);
+    EXPECT_TRUE(rig.requestsOf('e').empty());
+    EXPECT_TRUE(rig.requestsOf('s').empty());
+    ASSERT_FALSE(rig.observer.messages.empty());
+    EXPECT_EQ(rig.observer.messages.back().caption, "Security Code");
 }
 
 } // namespace

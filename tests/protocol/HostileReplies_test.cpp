@@ -131,7 +131,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "65 bytes where 64 were asked for"},
         HostileCase{"ReadCountAboveItsData", 'E', [](const Frame&, auto r) { return withData(r, 10, 20); },
                     "carries 10"},
-        HostileCase{"ReadOfNothing", 'E', [](const Frame&, auto r) { return withData(r, 0, 0); }, "no bytes"},
         HostileCase{"WriteCountAboveTheRequest", 'e',
                     [](const Frame&, auto r) {
                         Frame f = parsed(r);
@@ -176,6 +175,25 @@ TEST(HostileReplies, AnAnswerRepeatedIsTakenOnce)
     ASSERT_TRUE(rig.runUntil([&] { return rig.observer.eventReads == 1; }, 2000));
     EXPECT_EQ(*rig.observer.events, rig.panel->events());
     EXPECT_TRUE(rig.observer.faults.empty());
+}
+
+TEST(HostileReplies, AReadOfNothingIsAskedAgain)
+{
+    // A reply that carries no bytes moves nothing: the same request goes out again.
+    ProtocolRig rig;
+    int emptied = 0;
+    rig.panel->setReplyTamper([&emptied](const Frame& request, std::vector<uint8_t>& reply) {
+        if (request.command == 'E' && emptied < 3) {
+            ++emptied;
+            reply = withData(reply, 0, 0);
+        }
+    });
+    rig.connect();
+    ASSERT_TRUE(rig.protocol->obtainEvents());
+    ASSERT_TRUE(rig.runUntil([&] { return rig.observer.eventReads == 1; }, 4000));
+    EXPECT_EQ(*rig.observer.events, rig.panel->events());
+    EXPECT_TRUE(rig.observer.faults.empty());
+    EXPECT_EQ(rig.requestsOf('E').size(), 29u + 3u);
 }
 
 TEST(HostileReplies, ReadRepliesWithNoReadUnderWayAreIgnored)

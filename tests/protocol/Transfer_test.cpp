@@ -52,7 +52,7 @@ TEST(Transfer, RefusesCountsThatDoNotFit)
         uint8_t count;
         size_t dataBytes;
     };
-    for (const Case c : {Case{4, 5, 64}, Case{4, 0, 0}, Case{4, 4, 3}}) {
+    for (const Case c : {Case{4, 5, 64}, Case{4, 4, 3}}) {
         Transfer t;
         t.start(0, 10, data);
         t.requested(c.requested);
@@ -65,6 +65,17 @@ TEST(Transfer, RefusesCountsThatDoNotFit)
     t.requested(64);
     EXPECT_THROW(t.acceptRead(11, full), ProtocolFault);
     EXPECT_EQ(data, (std::array<uint8_t, 10>{}));
+}
+
+TEST(Transfer, AReplyOfNothingMovesNothing)
+{
+    std::array<uint8_t, 10> data{};
+    Transfer t;
+    t.start(0x10, 10, data);
+    t.requested(4);
+    EXPECT_EQ(t.acceptRead(0, {}), Transfer::Reply::Accepted);
+    EXPECT_EQ(t.done(), 0);
+    EXPECT_EQ(t.address(), 0x10);
 }
 
 TEST(Transfer, RefusesATotalBeyondItsBuffer)
