@@ -10,7 +10,6 @@
 #include "util/Latin1.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace kvt::cli {
 namespace {
@@ -20,12 +19,7 @@ const char* const kEventsUsage = "usage: kvt16 events show FILE [--csv]";
 // RFC 4180 rows end in CR LF.
 constexpr const char* kCsvLineEnd = "\r\n";
 
-bool isRawBuffer(const std::string& path)
-{
-    std::string ext = std::filesystem::path(path).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext == ".bin";
-}
+bool isRawBuffer(const std::string& path) { return lowerCaseExtension(path) == ".bin"; }
 
 // The event file, or a raw buffer as read from the panel (which carries no location).
 EventFileContents loadEvents(const std::string& path, const Context& context, const EList& texts)

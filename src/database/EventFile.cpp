@@ -4,10 +4,10 @@
 #include "database/ExchangeFile.h"
 #include "util/ByteReader.h"
 #include "util/ByteWriter.h"
+#include "util/FileIo.h"
 #include "util/FormatError.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace kvt {
 namespace {
@@ -44,8 +44,7 @@ EventFileContents readLocationAndBuffer(ByteReader& in)
 
 EventFileKind eventFileKind(const std::filesystem::path& path)
 {
-    std::string ext = path.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string ext = lowerCaseExtension(path);
     if (ext == ".e16")
         return EventFileKind::EventFile;
     if (ext == ".v16")

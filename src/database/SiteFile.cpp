@@ -3,26 +3,14 @@
 #include "database/C16File.h"
 #include "database/ExchangeFile.h"
 #include "model/ConfigurationStream.h"
+#include "util/FileIo.h"
 #include "util/FormatError.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace kvt {
-namespace {
-
-std::string lowerExtension(const std::filesystem::path& path)
-{
-    std::string ext = path.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext;
-}
-
-} // namespace
 
 SiteFileKind siteFileKind(const std::filesystem::path& path)
 {
-    const std::string ext = lowerExtension(path);
+    const std::string ext = lowerCaseExtension(path);
     if (ext == ".c16")
         return SiteFileKind::Configuration;
     if (ext == ".x16")

@@ -2,10 +2,19 @@
 
 #include "util/FileSync.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <system_error>
 
 namespace kvt {
+
+std::string lowerCaseExtension(const std::filesystem::path& path)
+{
+    std::string ext = path.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext;
+}
 
 std::vector<uint8_t> readWholeFile(const std::filesystem::path& path, size_t maxBytes)
 {

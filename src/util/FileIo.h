@@ -18,6 +18,9 @@ public:
     explicit FileError(const std::string& reason) : std::runtime_error(reason) {}
 };
 
+// The file name's extension in lower case (".c16"); file kinds are told by it without regard to case.
+std::string lowerCaseExtension(const std::filesystem::path& path);
+
 // Refuses files larger than `maxBytes` so that a wrong path cannot exhaust memory.
 std::vector<uint8_t> readWholeFile(const std::filesystem::path& path, size_t maxBytes = 64u << 20);
 void writeFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
