@@ -2,6 +2,8 @@
 // The container's field codings: signed 32-bit little-endian numbers, IEEE-754 doubles stored
 // little-endian, and NUL-padded texts read up to the first NUL or the field's end.
 
+#include "util/LittleEndian.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstddef>
@@ -14,17 +16,12 @@ namespace kvt::container_bytes {
 
 inline std::int32_t getI32(std::span<const std::uint8_t> bytes, std::size_t at)
 {
-    const std::uint32_t v = static_cast<std::uint32_t>(bytes[at]) | (static_cast<std::uint32_t>(bytes[at + 1]) << 8) |
-                            (static_cast<std::uint32_t>(bytes[at + 2]) << 16) |
-                            (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
-    return static_cast<std::int32_t>(v);
+    return static_cast<std::int32_t>(readU32(bytes, at));
 }
 
 inline void putI32(std::span<std::uint8_t> bytes, std::size_t at, std::int32_t value)
 {
-    const auto v = static_cast<std::uint32_t>(value);
-    for (std::size_t i = 0; i < 4; ++i)
-        bytes[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    writeU32(bytes, at, static_cast<std::uint32_t>(value));
 }
 
 inline double getDouble(std::span<const std::uint8_t> bytes, std::size_t at)
