@@ -1,5 +1,7 @@
 #include "link/ModemInfo.h"
 
+#include "util/TrimBlanks.h"
+
 namespace kvt {
 
 namespace {
@@ -12,15 +14,6 @@ bool isContinuationByte(char c)
     return (static_cast<uint8_t>(c) & 0xC0) == 0x80;
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    auto blank = [](char c) { return static_cast<uint8_t>(c) <= ' '; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 } // namespace
 
@@ -87,7 +80,7 @@ ModemInfo acceptModemFields(const ModemInfo& edited)
 {
     ModemInfo info = edited;
     for (const auto& f : kModemTextFields)
-        info.*f.field = cutToLength(trimmed(edited.*f.field), f.maxLength);
+        info.*f.field = cutToLength(trimBlanks(edited.*f.field), f.maxLength);
     info.defaultBaud = ModemInfo{}.defaultBaud;
     info.lockDte = true;
     return info;

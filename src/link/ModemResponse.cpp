@@ -1,5 +1,7 @@
 #include "link/ModemResponse.h"
 
+#include "util/TrimBlanks.h"
+
 #include <array>
 #include <cctype>
 #include <utility>
@@ -35,25 +37,16 @@ bool startsWithAnswer(std::string_view line, std::string_view answer)
     return line.size() == answer.size() || !std::isalnum(static_cast<unsigned char>(line[answer.size()]));
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 } // namespace
 
 ModemResponse matchModemResponse(std::string_view line, const ModemInfo& info)
 {
-    line = trimmed(line);
+    line = trimBlanks(line);
     ModemResponse best = ModemResponse::None;
     size_t bestLength = 0;
     for (const auto& [response, field] : kAnswers) {
-        const std::string_view answer = trimmed(info.*field);
+        const std::string_view answer = trimBlanks(info.*field);
         if (answer.size() > bestLength && startsWithAnswer(line, answer)) {
             best = response;
             bestLength = answer.size();

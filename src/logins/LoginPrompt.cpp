@@ -1,14 +1,10 @@
 #include "logins/LoginPrompt.h"
 
 #include "link/Crc16.h"
+#include "util/TrimBlanks.h"
 
 namespace kvt {
 namespace {
-
-bool isBlank(char c)
-{
-    return static_cast<unsigned char>(c) <= ' ';
-}
 
 char lowerCase(char c)
 {
@@ -16,15 +12,6 @@ char lowerCase(char c)
 }
 
 } // namespace
-
-std::string trimBlanks(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
-}
 
 std::string LoginPrompt::passwordFieldText(std::string_view typed)
 {
@@ -37,7 +24,7 @@ std::string LoginPrompt::passwordFieldText(std::string_view typed)
 LoginAttempt LoginPrompt::submit(const LoginTable& table, std::string_view name, std::string_view password)
 {
     LoginAttempt attempt;
-    const std::string typedName = trimBlanks(name);
+    const std::string typedName(trimBlanks(name));
     if (!typedName.empty() && !password.empty())
         attempt.login = table.find(typedName, Crc16Text(password));
     if (attempt.login) {

@@ -55,7 +55,4 @@ private:
     int failures_ = 0;
 };
 
-// Blanks (and other control characters) at both ends removed.
-std::string trimBlanks(std::string_view text);
-
 } // namespace kvt

@@ -2,6 +2,7 @@
 
 #include "link/Crc16.h"
 #include "logins/LoginPrompt.h"
+#include "util/TrimBlanks.h"
 
 namespace kvt {
 namespace {
@@ -62,7 +63,7 @@ std::optional<UserMessage> TfrmPasswordModel::validateName()
 {
     if (!nameEnabled_)
         return std::nullopt;
-    const std::string name = trimBlanks(name_);
+    const std::string name(trimBlanks(name_));
     if (name.empty())
         return failure(texts_.noNameCaption, texts_.noName);
     if (mode_ == PasswordDialogMode::EditExisting && !found_) {
