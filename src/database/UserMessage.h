@@ -2,11 +2,12 @@
 // A message box's caption and text with its icon: what the core hands a window to show, so the
 // texts and the choice of box stay testable without a window.
 
+#include "util/MessageIcon.h"
+
 #include <string>
 
 namespace kvt {
 
-enum class MessageIcon { Information, Question, Warning, Stop };
 
 struct UserMessage {
     std::string caption;
