@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -115,6 +116,16 @@ fs::path kvt16Program()
     return fs::read_symlink("/proc/self/exe", ec).parent_path() / "kvt16";
 }
 
+// A new database's first login (the setting's default value).
+constexpr const char* kLogin = "VIZUZ";
+constexpr const char* kPassword = "DUSK";
+
+// KVT16_BENCH_SHORT: one run of each scenario, as the test command checks that they still work.
+int iterations(int full)
+{
+    return std::getenv("KVT16_BENCH_SHORT") != nullptr ? 1 : full;
+}
+
 pid_t startProgram(const fs::path& program, const std::vector<std::string>& args, const fs::path& folder)
 {
     const pid_t child = ::fork();
@@ -126,6 +137,9 @@ pid_t startProgram(const fs::path& program, const std::vector<std::string>& args
     ::dup2(none, 0);
     ::dup2(none, 1);
     ::dup2(none, 2);
+    // A customer database of the run's own, whose first login the panel commands need.
+    ::setenv("KVT16_DATA", folder.c_str(), 1);
+    ::setenv("KVT16_PASSWORD", kPassword, 1);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const auto& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -192,9 +206,10 @@ void BM_PanelLink(benchmark::State& state, Scenario scenario)
 
     const std::vector<std::string> args =
         scenario == Scenario::OneByteWrite
-            ? std::vector<std::string>{"panel", "write", "--port", "./" + linkName(), "--site", "site.C16"}
+            ? std::vector<std::string>{"panel", "write", "--port", "./" + linkName(), "--site", "site.C16",
+                                       "--login", kLogin}
             : std::vector<std::string>{"panel", "read", "--port", "./" + linkName(), "--site", "site.C16", "--out",
-                                       "out.C16"};
+                                       "out.C16", "--login", kLogin};
     double total = 0;
     int runs = 0;
     for (auto _ : state) {
@@ -219,14 +234,17 @@ void BM_PanelLink(benchmark::State& state, Scenario scenario)
     state.counters["ratio"] = total / runs / schedule;
 }
 
-BENCHMARK_CAPTURE(BM_PanelLink, full_read, Scenario::FullRead)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PanelLink, full_read, Scenario::FullRead)
+    ->UseManualTime()
+    ->Iterations(iterations(2))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PanelLink, nothing_to_read, Scenario::NothingToRead)
     ->UseManualTime()
-    ->Iterations(5)
+    ->Iterations(iterations(5))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PanelLink, one_byte_write, Scenario::OneByteWrite)
     ->UseManualTime()
-    ->Iterations(5)
+    ->Iterations(iterations(5))
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -14,6 +14,9 @@ const char* const kUsage =
     "       kvt16 panel info|read|write|events|clear-events|clock|monitor ...\n"
     "       kvt16 sim --link PATH ...\n"
     "       kvt16 db ls|get|put|rm|mkdir ...\n"
+    "       kvt16 report SITE --pdf OUT [--sections LIST]\n"
+    "       kvt16 history ls|show|get|diff ...\n"
+    "Every command takes --data DIR, the data folder (else $KVT16_DATA, else $XDG_DATA_HOME/kvt16i).\n"
     "Run 'kvt16 GROUP --help' for the commands of a group.";
 
 int dispatch(const std::vector<std::string>& words, Context& context)
@@ -35,6 +38,10 @@ int dispatch(const std::vector<std::string>& words, Context& context)
         return runSimCommand(rest, context);
     if (words[0] == "db")
         return runDbCommand(rest, context);
+    if (words[0] == "report")
+        return runReportCommand(rest, context);
+    if (words[0] == "history")
+        return runHistoryCommand(rest, context);
     throw UsageError("unknown command " + words[0], kUsage);
 }
 

@@ -7,12 +7,12 @@
 
 namespace kvt::cli {
 
-// What every command gets: where to print, and the program's folder (whose marker files
-// switch on diagnostics, as they do for the desktop program).
+// What every command gets: where to print, and the data folder shared with the desktop program
+// (the default customer database and site history, and the marker files that switch on diagnostics).
 struct Context {
     std::ostream& out;
     std::ostream& err;
-    std::filesystem::path programFolder;
+    std::filesystem::path dataFolder;
     // The login a new or rebuilt login table starts with (a setting of this computer).
     DefaultLogin defaultLogin;
 

@@ -27,9 +27,11 @@ std::tm localNow()
 
 } // namespace
 
-std::filesystem::path databasePath(const Arguments& args)
+std::filesystem::path databasePath(const Arguments& args, const Context& context)
 {
-    return args.option(kDbOption).value_or(std::string("./") + CustomerDatabase::kFileName);
+    if (const auto named = args.option(kDbOption))
+        return *named;
+    return context.dataFolder / CustomerDatabase::kFileName;
 }
 
 OleDateSource localOleClock()
@@ -56,8 +58,10 @@ std::string localTimeStamp()
 
 std::unique_ptr<CustomerDatabase> openDatabase(const Arguments& args, Context& context)
 {
-    const std::filesystem::path path = databasePath(args);
+    const std::filesystem::path path = databasePath(args, context);
     try {
+        if (!path.parent_path().empty())
+            std::filesystem::create_directories(path.parent_path());
         OpenedCustomerDatabase opened = openCustomerDatabase(path, localOleClock(), localTimeStamp());
         if (const std::string report = opened.opening.report(path); !report.empty())
             context.err << "kvt16: " << report << "\n";

@@ -1,5 +1,5 @@
 #pragma once
-// The customer database a command works on: `--db PATH`, by default ./kvt16i.cf. When the file is
+// The customer database a command works on: `--db PATH`, by default kvt16i.cf in the data folder. When the file is
 // missing it is created exactly as at the desktop program's first start (folders, "default",
 // "preferences").
 
@@ -16,7 +16,7 @@ namespace kvt::cli {
 
 inline constexpr const char* kDbOption = "--db";
 
-std::filesystem::path databasePath(const Arguments& args);
+std::filesystem::path databasePath(const Arguments& args, const Context& context);
 
 // Opens (or creates) the database. What the opening had to mend (a damaged file kept aside, the
 // backup restored) is told on the error stream; failures are CommandErrors.

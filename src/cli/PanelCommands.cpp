@@ -2,6 +2,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/CliError.h"
+#include "cli/HistoryRecording.h"
 #include "cli/LoginCheck.h"
 #include "cli/PanelConnection.h"
 #include "cli/SiteIo.h"
@@ -60,7 +61,7 @@ PanelCommand preparePanelCommand(const Arguments& args, Context& context, std::i
 
     command.options.rights = OperatorRights(requireLogin(args, context, RightsRequirement::allOf(needed)).Rights);
     std::error_code ec;
-    if (!context.programFolder.empty() && std::filesystem::exists(context.programFolder / kTraceMarker, ec))
+    if (!context.dataFolder.empty() && std::filesystem::exists(context.dataFolder / kTraceMarker, ec))
         command.options.tracePath = std::filesystem::path(kLineTraceFileName);
     command.site = loadSite(sitePath, context);
     if (phone)
@@ -99,8 +100,9 @@ int panelRead(const std::vector<std::string>& words, Context& context)
     const std::string out = args.required("--out");
     PanelCommand command =
         preparePanelCommand(args, context, {Right::InitiateCommunications, Right::DownloadFromPanel});
-    run(command, context, PanelSession::Operation::Read);
+    const PanelSessionResult result = run(command, context, PanelSession::Operation::Read);
     saveSite(out, command.site, context);
+    recordPanelTransfer(context, args, TransferKind::Read, command.site, result);
     return kExitOk;
 }
 
@@ -110,6 +112,7 @@ int panelWrite(const std::vector<std::string>& words, Context& context)
     PanelCommand command = preparePanelCommand(args, context, {Right::InitiateCommunications, Right::UploadToPanel});
     const PanelSessionResult result = run(command, context, PanelSession::Operation::Write);
     context.out << "checks: " << formatBlockChecks(result.panelChecks.value_or(BlockChecks{})) << "\n";
+    recordPanelTransfer(context, args, TransferKind::Write, command.site, result);
     return kExitOk;
 }
 
@@ -160,6 +163,7 @@ int panelClock(const std::vector<std::string>& words, Context& context)
         preparePanelCommand(args, context, {Right::InitiateCommunications, Right::UpdatePanelClock});
     const PanelSessionResult result = run(command, context, PanelSession::Operation::SetClock);
     context.out << "clock: " << result.panelClock.value_or("") << "\n";
+    recordPanelTransfer(context, args, TransferKind::Clock, command.site, result);
     return kExitOk;
 }
 

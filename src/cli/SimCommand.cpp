@@ -8,6 +8,7 @@
 #include "cli/SimStopSignal.h"
 #include "link/PortSettings.h"
 #include "link/TextLineTrace.h"
+#include "link/Ticks.h"
 #include "sim/FactoryImage.h"
 #include "sim/SampleEvents.h"
 #include "sim/SimulatedModem.h"
@@ -18,12 +19,34 @@
 #include <charconv>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 namespace kvt::cli {
 namespace {
 
 const char* const kSimUsage =
-    "usage: kvt16 sim --link PATH [--code N] [--version 620] [--image FILE] [--events FILE] [--modem] [--trace FILE]";
+    "usage: kvt16 sim --link PATH [--code N] [--version 620] [--image FILE] [--events FILE] [--modem]\n"
+    "                 [--modem-fault deaf|drop] [--trace FILE]\n"
+    "  --modem-fault deaf   the modem takes commands but never answers (switched off, unplugged)\n"
+    "  --modem-fault drop   the line closes 2 s into each call, as a pulled-out adapter would;\n"
+    "                       the simulator then ends";
+
+// How long into a call a dropping modem closes the line.
+constexpr int32_t kDropAfterTicks = secondsToTicks(2);
+
+SimulatedModemConfig modemConfig(const std::optional<std::string>& fault)
+{
+    SimulatedModemConfig config;
+    if (!fault)
+        return config;
+    if (*fault == "deaf")
+        config.deaf = true;
+    else if (*fault == "drop")
+        config.closeLineAfterTicks = kDropAfterTicks;
+    else
+        throw UsageError("--modem-fault is deaf or drop, not " + *fault, kSimUsage);
+    return config;
+}
 
 uint32_t parseNumber(const std::string& text, const char* option, uint32_t max)
 {
@@ -55,7 +78,8 @@ void readExactly(const std::string& path, std::array<uint8_t, N>& into, const ch
 
 int runSimCommand(const std::vector<std::string>& words, Context& context)
 {
-    Arguments args(words, {kSimUsage, 0, 0, {"--modem"}, {"--link", "--code", "--version", "--image", "--events", "--trace"}});
+    Arguments args(words, {kSimUsage, 0, 0, {"--modem"},
+                           {"--link", "--code", "--version", "--image", "--events", "--trace", "--modem-fault"}});
     const std::string link = args.required("--link");
 
     SimulatedPanelConfig config;
@@ -71,6 +95,10 @@ int runSimCommand(const std::vector<std::string>& words, Context& context)
     if (const auto path = args.option("--events"))
         readExactly(*path, events, "an event buffer");
     const bool modem = args.flag("--modem");
+    const auto fault = args.option("--modem-fault");
+    if (fault && !modem)
+        throw UsageError("--modem-fault needs --modem", kSimUsage);
+    const SimulatedModemConfig hayesConfig = modemConfig(fault);
 
     std::ofstream traceFile;
     std::unique_ptr<TextLineTrace> trace;
@@ -85,7 +113,7 @@ int runSimCommand(const std::vector<std::string>& words, Context& context)
     SimulatedPanel panel(config, image, events);
     std::unique_ptr<SimulatedModem> hayes;
     if (modem)
-        hayes = std::make_unique<SimulatedModem>(panel);
+        hayes = std::make_unique<SimulatedModem>(panel, hayesConfig);
     LineEndpoint& farEnd = hayes ? static_cast<LineEndpoint&>(*hayes) : panel;
 
     const SimStopSignal stop;
@@ -102,6 +130,8 @@ int runSimCommand(const std::vector<std::string>& words, Context& context)
 
     context.out << "simulated panel on " << terminal.deviceName() << " as " << link << std::endl;
     loop.run(stop.fd());
+    if (loop.farEndClosed())
+        context.out << "the simulated modem closed the line" << std::endl;
     return kExitOk;
 }
 

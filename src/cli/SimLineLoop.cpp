@@ -34,6 +34,7 @@ SimLineLoop::SimLineLoop(int masterFd, LineEndpoint& farEnd, int32_t baud)
         for (uint8_t b : bytes)
             sending_.push_back({toProgram_.arrival(now), b});
     });
+    farEnd_.setCloser([this] { farEndClosed_ = true; });
 }
 
 int64_t SimLineLoop::elapsedNanoseconds() const
@@ -59,6 +60,8 @@ void SimLineLoop::run(int stopFd)
             if (programAway_ && programIsBack())
                 programAway_ = false;
         }
+        if (farEndClosed_)
+            return;
         now = elapsedNanoseconds();
         writeArrived(now);
 

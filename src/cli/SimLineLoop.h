@@ -2,7 +2,8 @@
 // The simulated panel's side of the pseudo-terminal in real time: bytes in both directions take
 // their time on the line at the baud rate, as they would on a serial cable, and the far end gets
 // a tick every 55 ms. When the program closes the device, the far end is told that the line has
-// been let go (a modem hangs up), and the loop waits for the next program to open it.
+// been let go (a modem hangs up), and the loop waits for the next program to open it. When the far
+// end closes the line itself (a modem set to drop the call), the loop ends, and the device must go.
 
 #include "sim/LineEndpoint.h"
 #include "sim/LinePacing.h"
@@ -18,8 +19,9 @@ public:
     SimLineLoop(const SimLineLoop&) = delete;
     SimLineLoop& operator=(const SimLineLoop&) = delete;
 
-    // Runs until `stopFd` becomes readable.
+    // Runs until `stopFd` becomes readable or the far end closes the line.
     void run(int stopFd);
+    bool farEndClosed() const { return farEndClosed_; }
 
     // Time since the loop was made, for the trace.
     int64_t elapsedMilliseconds() const;
@@ -46,6 +48,7 @@ private:
     std::deque<Pending> sending_;   // from the far end, on their way to the program
     int64_t start_;
     bool programAway_ = false;
+    bool farEndClosed_ = false;
 };
 
 } // namespace kvt::cli

@@ -1,15 +1,23 @@
 #include "cli/Commands.h"
 #include "platform/QtSettingsStore.h"
+#include "util/DataFolder.h"
 
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 
 int main(int argc, char* argv[])
 {
     std::vector<std::string> words(argv + 1, argv + argc);
-    std::error_code ec;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    kvt::cli::Context context{std::cout, std::cerr, ec ? std::filesystem::path() : self.parent_path(),
-                              kvt::DefaultLogin::read(kvt::QtSettingsStore())};
+    std::optional<std::string> dataOption;
+    try {
+        dataOption = kvt::takeDataFolderOption(words);
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "kvt16: " << e.what() << "\n";
+        return 2;
+    }
+    const std::filesystem::path dataFolder =
+        kvt::chooseDataFolder(kvt::dataFolderSourcesFromEnvironment(std::move(dataOption)));
+    kvt::cli::Context context{std::cout, std::cerr, dataFolder, kvt::DefaultLogin::read(kvt::QtSettingsStore())};
     return kvt::cli::runCommandLine(words, context);
 }

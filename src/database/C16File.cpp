@@ -82,4 +82,13 @@ C16Contents readC16File(const std::filesystem::path& path, const C16Expectation&
     return parseC16Plain(plain, expect);
 }
 
+DiagnosticDumps DiagnosticDumps::switchedOnIn(const std::filesystem::path& folder)
+{
+    DiagnosticDumps dumps;
+    std::error_code ec;
+    if (!folder.empty() && std::filesystem::exists(folder / "debug", ec))
+        dumps.folder = folder;
+    return dumps;
+}
+
 } // namespace kvt

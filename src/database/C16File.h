@@ -47,6 +47,9 @@ C16Contents parseC16Plain(std::span<const uint8_t> plain, const C16Expectation& 
 // reading); no folder, no dumps. The "debug" marker in the program's folder switches them on.
 struct DiagnosticDumps {
     std::optional<std::filesystem::path> folder;
+
+    // Switched on by a file named "debug" in `folder`; the dumps are then written there.
+    static DiagnosticDumps switchedOnIn(const std::filesystem::path& folder);
 };
 
 void writeC16File(const std::filesystem::path& path, uint16_t formatWord, std::string_view protection,

@@ -8,7 +8,6 @@
 
 namespace kvt {
 
-
 struct UserMessage {
     std::string caption;
     std::string text;

@@ -33,6 +33,7 @@ public:
 
     ImageBytes& working() { return working_; }
     ImageBytes& reference() { return reference_; }
+    const ImageBytes& reference() const { return reference_; }
     ImageBytes& changeMask() { return changeMask_; }
     const std::array<BlockRow, image::kBlocks.size()>& blocks() const { return blocks_; }
 

@@ -1,5 +1,7 @@
 #include "link/DialProgress.h"
 
+#include "link/LinkTexts.h"
+
 namespace kvt {
 
 namespace {
@@ -10,6 +12,8 @@ std::string failureText(const DialProgress& p)
     case DialOutcome::Aborted: return "Dialing aborted: " + p.responseText;
     case DialOutcome::NoMoreTries: return "No connection after " + std::to_string(p.maxAttempts) + " attempts";
     case DialOutcome::Cancelled: return "Dialing cancelled";
+    case DialOutcome::ModemNotAnswering: return LinkTexts{}.modemNotAnswering;
+    case DialOutcome::DeviceLost: return LinkTexts{}.deviceLost;
     case DialOutcome::Connected: break;
     }
     return "Connected";

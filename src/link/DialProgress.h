@@ -22,6 +22,8 @@ enum class DialOutcome {
     Aborted,      // an answer whose abort option is set
     NoMoreTries,  // every allowed attempt failed
     Cancelled,    // the operator cancelled, or the link was closed
+    ModemNotAnswering,  // the modem answered no initialisation, so nothing was dialled
+    DeviceLost,         // the serial device went away
 };
 
 struct DialProgress {

@@ -2,17 +2,11 @@
 #include "link/DialProgress.h"
 #include "link/LinkStatus.h"
 #include "link/ModemDialogue.h"
+#include "util/MessageIcon.h"
 
 #include <string>
 
 namespace kvt {
-
-enum class MessageIcon {
-    Information,
-    Exclamation,
-    Stop,
-    Question,
-};
 
 // A message box the link asks for.
 struct LinkMessage {
@@ -30,6 +24,9 @@ public:
     virtual void message(const LinkMessage&) {}
     virtual void dialProgress(const DialProgress&) {}
     virtual void hungUp(ModemDialogue::HangupOutcome) {}
+    // The serial device went away (unplugged, its other end closed): the port is closed and the
+    // link's timers are gone. Nothing more can arrive, so a connection in progress ends at once.
+    virtual void deviceLost() {}
 };
 
 } // namespace kvt

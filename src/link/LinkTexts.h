@@ -15,6 +15,10 @@ struct LinkTexts {
     std::string modemError = "Modem Error!";
     std::string noPhoneCaption = "Whoops!!";
     std::string noPhoneText = "Please Enter a Phone Number...";
+    std::string modemNotAnswering = "the modem does not answer";
+    std::string deviceLost = "the serial device was lost";
+    std::string lineDropped = "the modem did not confirm the hang-up: the line was dropped";
+    std::string linkErrorCaption = "Communications";
 };
 
 } // namespace kvt

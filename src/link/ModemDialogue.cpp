@@ -1,10 +1,39 @@
 #include "link/ModemDialogue.h"
 
+#include "link/EscapeGuard.h"
+#include "link/PortSettings.h"
+
 #include <algorithm>
 
 namespace kvt {
 
-ModemDialogue::ModemDialogue(Writer write) : sender_(std::move(write)) {}
+namespace {
+
+// Silence longer than any guard time; the count stops there.
+constexpr int32_t kLongSilence = 1 << 20;
+
+} // namespace
+
+ModemDialogue::ModemDialogue(Writer write)
+    : sender_([this, write = std::move(write)](std::span<const uint8_t> bytes) {
+          write(bytes);
+          lineWritten(bytes.size());
+      }),
+      silentTicks_(kLongSilence)
+{
+    setModemInfo(info_);
+}
+
+void ModemDialogue::setModemInfo(const ModemInfo& info)
+{
+    info_ = info;
+    escapeGuardTicks_ = kvt::escapeGuardTicks(escapeGuardMilliseconds(info_.configCmd));
+}
+
+bool ModemDialogue::dialInProgress() const
+{
+    return state_ == State::Dialling || state_ == State::WaitingToRedial || pendingDial_.has_value();
+}
 
 int32_t ModemDialogue::maxAttempts() const
 {
@@ -13,20 +42,33 @@ int32_t ModemDialogue::maxAttempts() const
 
 void ModemDialogue::start()
 {
-    if (state_ == State::Stopped)
-        state_ = State::Idle;
+    if (state_ != State::Stopped)
+        return;
+    state_ = State::Idle;
+    silentTicks_ = kLongSilence;
 }
 
 void ModemDialogue::stop()
 {
-    const bool dialling = state_ == State::Dialling || state_ == State::WaitingToRedial || pendingDial_;
+    shutDown(DialOutcome::Cancelled);
+}
+
+void ModemDialogue::deviceLost()
+{
+    shutDown(DialOutcome::DeviceLost);
+}
+
+void ModemDialogue::shutDown(DialOutcome dialOutcome)
+{
+    const bool dialling = dialInProgress();
     sender_.clear();
     lines_.clear();
     pendingInitialise_ = false;
     pendingDial_.reset();
+    modemSilent_ = false; // whatever is on the port next time has to answer for itself
     state_ = State::Stopped;
     if (dialling)
-        reportDial(DialStage::Failed, ModemResponse::None, {}, DialOutcome::Cancelled);
+        reportDial(DialStage::Failed, ModemResponse::None, {}, dialOutcome);
 }
 
 // ---- sending commands ---------------------------------------------------------------------
@@ -38,8 +80,15 @@ void ModemDialogue::send(ModemCommand command, int32_t answerTicks)
         runPending();
 }
 
+void ModemDialogue::lineWritten(size_t byteCount)
+{
+    silentTicks_ = std::min(silentTicks_, 0) - lineTicks(byteCount, kModemBaud);
+}
+
 void ModemDialogue::tick()
 {
+    if (silentTicks_ < kLongSilence)
+        ++silentTicks_;
     switch (sender_.tick()) {
     case ModemCommandSender::Event::Sent: runPending(); break;
     case ModemCommandSender::Event::TimedOut: onTimeout(); break;
@@ -77,6 +126,8 @@ void ModemDialogue::onLine(const std::string& line)
     const ModemResponse response = matchModemResponse(line, info_);
     switch (state_) {
     case State::Initialising:
+        if (response == ModemResponse::Ok || response == ModemResponse::Error)
+            modemSilent_ = false;
         if (response == ModemResponse::Ok) {
             sender_.answered();
             if (initStep_ == InitStep::Init)
@@ -110,7 +161,10 @@ void ModemDialogue::onLine(const std::string& line)
 void ModemDialogue::onTimeout()
 {
     switch (state_) {
-    case State::Initialising: finishInitialise(false); break;
+    case State::Initialising:
+        modemSilent_ = true;
+        finishInitialise(false);
+        break;
     case State::Dialling:
         // The attempt is over, the dial is not: stop the modem dialling and count a failed attempt.
         reportDial(DialStage::NoAnswer);
@@ -144,6 +198,7 @@ void ModemDialogue::initialise()
     case State::Initialising: break;
     }
     pendingInitialise_ = false;
+    modemSilent_ = false;
     state_ = State::Initialising;
     runInitStep(InitStep::Init);
 }
@@ -170,7 +225,21 @@ void ModemDialogue::finishInitialise(bool ok)
     state_ = State::Idle;
     if (listener_.initialised)
         listener_.initialised(ok);
+    if (modemSilent_)
+        refusePendingDial();
     runPending();
+}
+
+// A dial waited for this initialisation and the modem said nothing at all (switched off,
+// unplugged, the wrong port): dialling it would only wait out every attempt's time-out.
+void ModemDialogue::refusePendingDial()
+{
+    if (!pendingDial_)
+        return;
+    number_ = *pendingDial_;
+    pendingDial_.reset();
+    attempt_ = 0;
+    reportDial(DialStage::Failed, ModemResponse::None, {}, DialOutcome::ModemNotAnswering);
 }
 
 // ---- dialling -----------------------------------------------------------------------------
@@ -185,6 +254,12 @@ bool ModemDialogue::dial(std::string_view number)
     case State::Initialising:
     case State::HangingUp: pendingDial_ = std::string(number); return true;
     default: return false;
+    }
+    if (modemSilent_) {
+        // It did not answer its last initialisation: it must now, before anything is dialled.
+        pendingDial_ = std::string(number);
+        initialise();
+        return true;
     }
     number_ = std::string(number);
     attempt_ = 0;
@@ -302,20 +377,29 @@ void ModemDialogue::hangUp()
 
 void ModemDialogue::startHangup()
 {
+    const bool onCall = state_ == State::Online;
     state_ = State::HangingUp;
     ModemCommand command = parseModemCommand(info_.hangupCmd);
     if (command.empty()) {
         hangupFailed();
         return;
     }
+    // On a call the escape must come after silence, or the modem passes it on as data.
+    if (onCall)
+        command = guardEscape(std::move(command), escapeGuardTicks_, silentTicks_, kModemBaud);
     send(std::move(command), kOkTimeoutTicks);
 }
 
+// The modem did not take the hang-up and may still hold the call: only letting go of the line
+// ends it now, which the listener does.
 void ModemDialogue::hangupFailed()
 {
-    sendCancel();
+    sender_.clear();
+    lines_.clear();
+    state_ = State::Idle;
     if (listener_.hungUp)
-        listener_.hungUp(HangupOutcome::Cancelled);
+        listener_.hungUp(HangupOutcome::LineDropped);
+    runPending();
 }
 
 // The cancel-dial command expects no answer; when it has gone the modem is idle again.

@@ -6,6 +6,11 @@
 // Time-outs (after a command has been sent completely): 5 s for the OK to an initialisation or
 // hang-up command, 60 s for the answer to a dial command. An attempt without an answer is
 // cancelled with the cancel-dial command and counts as a failed attempt.
+//
+// A modem that did not answer its initialisation at all is initialised again before a dial; when
+// it still says nothing the dial ends at once, without a dial command. On a call the hang-up
+// string goes out only after the escape's guard time of silence on the line; when no OK follows
+// it the listener hears LineDropped, and the line must be let go (DTR dropped, port closed).
 
 #include "link/DialProgress.h"
 #include "link/DialerSettings.h"
@@ -41,8 +46,10 @@ public:
     };
 
     enum class HangupOutcome {
-        HungUp,     // the modem confirmed the hang-up
-        Cancelled,  // hang-up was not possible or failed; the cancel command was sent instead
+        HungUp,       // the modem confirmed the hang-up
+        Cancelled,    // a dial was in progress: it was cancelled instead
+        LineDropped,  // the modem did not confirm the hang-up (or there was no line to hang up):
+                      // the line is let go instead
     };
 
     struct Listener {
@@ -57,7 +64,7 @@ public:
     explicit ModemDialogue(Writer write);
 
     void setListener(Listener listener) { listener_ = std::move(listener); }
-    void setModemInfo(const ModemInfo& info) { info_ = info; }
+    void setModemInfo(const ModemInfo& info);
     const ModemInfo& modemInfo() const { return info_; }
     // The dialler's tries, retry wait and abort options; used from the next dial on.
     void setDialerSettings(const DialerSettings& settings) { dialer_ = settings; }
@@ -66,6 +73,8 @@ public:
     void start();
     // Forgets everything in progress without sending anything; a dial in progress ends cancelled.
     void stop();
+    // The serial device has gone: as stop(), but a dial in progress ends with DeviceLost.
+    void deviceLost();
 
     // Sends the initialisation command, then the configuration command, each awaiting OK, and
     // reports the result once. Waits for a connection to be hung up first.
@@ -78,6 +87,9 @@ public:
     void hangUp();
 
     void tick();
+    // Bytes that went out on the line besides the dialogue's own (the protocol's frames): the
+    // escape's guard time counts from when the last of them has left at the modem baud.
+    void lineWritten(size_t byteCount);
     // Takes the modem's answers from the bytes and returns how many it took: once a call is
     // connected the rest of the bytes belong to the line.
     size_t receive(std::span<const uint8_t> bytes);
@@ -85,17 +97,25 @@ public:
     State state() const { return state_; }
     // Received bytes belong to the dialogue, not to the frame receiver.
     bool takesReceivedBytes() const { return state_ != State::Stopped && state_ != State::Online; }
+    // A dial has been asked for and has neither connected nor ended yet.
+    bool dialInProgress() const;
+    // The last initialisation got no answer at all (no OK, no ERROR) within its time.
+    bool modemSilent() const { return modemSilent_; }
+    // Ticks of silence the hang-up keeps before the escape.
+    int32_t escapeGuardTicks() const { return escapeGuardTicks_; }
     int32_t maxAttempts() const;
 
 private:
     enum class InitStep { Init, Config };
 
     void send(ModemCommand command, int32_t answerTicks);
+    void shutDown(DialOutcome dialOutcome);
     void onLine(const std::string& line);
     void onTimeout();
 
     void runInitStep(InitStep step);
     void finishInitialise(bool ok);
+    void refusePendingDial();
 
     void startAttempt();
     void onDialAnswer(ModemResponse response, const std::string& line);
@@ -113,6 +133,10 @@ private:
     ModemCommandSender sender_;
     Listener listener_;
     ModemInfo info_ = defaultModemInfo();
+    int32_t escapeGuardTicks_ = 0;
+    // Ticks since the last byte written has left the line; negative while bytes are still going out.
+    int32_t silentTicks_ = 0;
+    bool modemSilent_ = false;
     DialerSettings dialer_;
     State state_ = State::Stopped;
     ModemLineReader lines_;

@@ -11,6 +11,7 @@ PanelLink::PanelLink(SerialPort& port, SettingsStore& store, LinkTexts texts)
     status_.dialCaption = texts_.dial;
     status_.hangupCaption = texts_.hangup;
     port_.setReceiveHandler([this](std::span<const uint8_t> bytes) { onReceived(bytes); });
+    port_.setLostHandler([this] { onDeviceLost(); });
 
     ModemDialogue::Listener listener;
     listener.initialised = [this](bool ok) { setStatusText(StatusPanel::State, ok ? texts_.modemOk : texts_.modemError); };
@@ -18,10 +19,7 @@ PanelLink::PanelLink(SerialPort& port, SettingsStore& store, LinkTexts texts)
         if (observer_)
             observer_->dialProgress(p);
     };
-    listener.hungUp = [this](ModemDialogue::HangupOutcome outcome) {
-        if (observer_)
-            observer_->hungUp(outcome);
-    };
+    listener.hungUp = [this](ModemDialogue::HangupOutcome outcome) { onHungUp(outcome); };
     modem_.setListener(std::move(listener));
 }
 
@@ -30,6 +28,7 @@ PanelLink::~PanelLink()
     observer_ = nullptr; // it may be gone already
     close();
     port_.setReceiveHandler({});
+    port_.setLostHandler({});
 }
 
 void PanelLink::setTrace(LineTrace* trace, TraceClock clock)
@@ -159,7 +158,52 @@ void PanelLink::cancelDial()
 
 void PanelLink::hangUp()
 {
+    if (mode() == LinkMode::Modem && !isOpen()) {
+        if (observer_)
+            observer_->hungUp(ModemDialogue::HangupOutcome::LineDropped);
+        return;
+    }
     modem_.hangUp();
+}
+
+void PanelLink::onHungUp(ModemDialogue::HangupOutcome outcome)
+{
+    if (outcome == ModemDialogue::HangupOutcome::LineDropped)
+        dropLine();
+    if (observer_)
+        observer_->hungUp(outcome);
+}
+
+// A modem that did not take the hang-up may still hold the call: dropping DTR makes it let go
+// where it honours DTR, and closing the port makes sure of it where the adapter does that.
+void PanelLink::dropLine()
+{
+    if (!isOpen())
+        return;
+    port_.setDataTerminalReady(false);
+    close();
+    setStatusText(StatusPanel::State, texts_.lineDropped);
+}
+
+// The device went away under the link and the port has closed itself. Whoever waits for the line
+// hears it now instead of at a time-out: a dial through its outcome, anything else through the
+// message and deviceLost (which ends a connection).
+void PanelLink::onDeviceLost()
+{
+    if (!status_.portOpen)
+        return;
+    const bool dialling = modem_.dialInProgress();
+    status_.portOpen = false;
+    status_.timerTriggers = false;
+    status_.lineLights = false;
+    port_.close();
+    status_.panel(StatusPanel::State) = texts_.deviceLost;
+    statusChanged();
+    if (observer_ && !dialling)
+        observer_->message({texts_.linkErrorCaption, texts_.deviceLost, MessageIcon::Stop, {}});
+    if (observer_)
+        observer_->deviceLost();
+    modem_.deviceLost();
 }
 
 void PanelLink::tick()
@@ -169,7 +213,10 @@ void PanelLink::tick()
 
 void PanelLink::send(std::span<const uint8_t> frame, std::span<const ByteRange> secret)
 {
+    if (!port_.isOpen())
+        return;
     writeToPort(frame, secret);
+    modem_.lineWritten(frame.size());
 }
 
 void PanelLink::traceReceived(std::span<const uint8_t> bytes, std::span<const ByteRange> secret)
@@ -197,8 +244,9 @@ void PanelLink::onReceived(std::span<const uint8_t> bytes)
         trace(TraceDirection::Sent, held, {});
     heldSentTrace_.clear();
 
+    // A modem that was let go of while answering has nothing more for the protocol.
     const auto rest = bytes.subspan(forModem);
-    if (!rest.empty() && dataHandler_)
+    if (!rest.empty() && dataHandler_ && isOpen())
         dataHandler_(rest, port_.carrierDetect());
 }
 

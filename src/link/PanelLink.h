@@ -76,7 +76,9 @@ public:
     // dial progress. An empty number only shows the "Whoops!!" message.
     DialStart dial(std::string_view phoneNumber);
     void cancelDial();
-    // Hangs the modem up; where that fails the dial or answer in progress is cancelled instead.
+    // Hangs the modem up: a dial in progress is cancelled instead, and a modem that does not
+    // confirm the hang-up loses the line (DTR dropped, port closed; hungUp says LineDropped, the
+    // status says so). With the port already closed there is no call left: LineDropped at once.
     void hangUp();
 
     // One tick of 55 ms.
@@ -93,6 +95,9 @@ public:
 
 private:
     void onReceived(std::span<const uint8_t> bytes);
+    void onHungUp(ModemDialogue::HangupOutcome outcome);
+    void onDeviceLost();
+    void dropLine();
     void writeToPort(std::span<const uint8_t> bytes, std::span<const ByteRange> secret);
     void trace(TraceDirection direction, std::span<const uint8_t> bytes, std::span<const ByteRange> secret);
     void setCaptions(const std::string& dial, const std::string& hangup);

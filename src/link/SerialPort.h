@@ -12,6 +12,7 @@ namespace kvt {
 class SerialPort {
 public:
     using ReceiveHandler = std::function<void(std::span<const uint8_t> bytes)>;
+    using LostHandler = std::function<void()>;
 
     virtual ~SerialPort() = default;
 
@@ -29,6 +30,15 @@ public:
 
     // Called with the bytes that have arrived, in order, on the thread that runs the link.
     virtual void setReceiveHandler(ReceiveHandler handler) = 0;
+
+    // Called once when the device has gone away (unplugged, the line's other end closed), on the
+    // thread that runs the link. The port has closed itself by then, so that nothing goes on
+    // reading a device that is not there. A port that cannot tell never calls it.
+    virtual void setLostHandler(LostHandler) {}
+
+    // Raises or drops DTR while the port is open; a modem lets go of its call when DTR drops.
+    // A port without the line ignores it.
+    virtual void setDataTerminalReady(bool) {}
 };
 
 } // namespace kvt

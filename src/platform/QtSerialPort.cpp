@@ -9,6 +9,7 @@ namespace kvt {
 QtSerialPort::QtSerialPort()
 {
     QObject::connect(&port_, &QSerialPort::readyRead, [this] { readAvailable(); });
+    QObject::connect(&port_, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError e) { onError(e); });
 }
 
 QtSerialPort::~QtSerialPort()
@@ -41,6 +42,16 @@ void QtSerialPort::close()
     port_.clearError();
 }
 
+// A device that cannot report or set its modem lines (a pseudo-terminal) sets an error that
+// does not stand for the port's state.
+void QtSerialPort::setDataTerminalReady(bool on)
+{
+    if (!port_.isOpen())
+        return;
+    port_.setDataTerminalReady(on);
+    port_.clearError();
+}
+
 bool QtSerialPort::isOpen() const
 {
     return port_.isOpen();
@@ -68,6 +79,25 @@ bool QtSerialPort::carrierDetect()
         return true;
     }
     return lines.testFlag(QSerialPort::DataCarrierDetectSignal);
+}
+
+// On Linux a read error on a terminal device means it has hung up or gone: the read notifier would
+// report it again at every turn of the event loop.
+void QtSerialPort::onError(QSerialPort::SerialPortError error)
+{
+    const bool gone = error == QSerialPort::ResourceError || error == QSerialPort::ReadError;
+    if (!gone || !port_.isOpen())
+        return;
+    port_.close();
+    port_.clearError();
+    // The owner may close, reopen or destroy the port when told: not from inside its own signal.
+    QMetaObject::invokeMethod(
+        &port_,
+        [this] {
+            if (lostHandler_ && !port_.isOpen()) // not when it has been opened again meanwhile
+                lostHandler_();
+        },
+        Qt::QueuedConnection);
 }
 
 void QtSerialPort::readAvailable()

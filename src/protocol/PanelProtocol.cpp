@@ -646,6 +646,16 @@ void PanelProtocol::hungUp(ModemDialogue::HangupOutcome outcome)
         linkObserver_->hungUp(outcome);
 }
 
+void PanelProtocol::deviceLost()
+{
+    if (linkObserver_)
+        linkObserver_->deviceLost();
+    // Nothing more can arrive over a line that is gone; waiting for the link-lost timer would only
+    // keep the operator waiting.
+    if (!stopped_ && !dialling_)
+        endConnection();
+}
+
 // No timer is armed: the exchange starts with the first good frame the panel sends.
 void PanelProtocol::onDialConnected()
 {

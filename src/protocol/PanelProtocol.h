@@ -122,6 +122,8 @@ public:
     void message(const LinkMessage& message) override;
     void dialProgress(const DialProgress& progress) override;
     void hungUp(ModemDialogue::HangupOutcome outcome) override;
+    // The device went away: a connection ends at once (a dial ends through its own outcome).
+    void deviceLost() override;
 
 private:
     // the tick and the frames it sends

@@ -11,6 +11,7 @@ namespace kvt {
 class LineEndpoint {
 public:
     using Sender = std::function<void(std::span<const uint8_t> bytes)>;
+    using Closer = std::function<void()>;
 
     virtual ~LineEndpoint() = default;
     virtual void setSender(Sender sender) = 0;
@@ -19,6 +20,8 @@ public:
     virtual void tick() = 0;
     // The other side let go of the line (closed its port, dropped DTR): forget what was under way.
     virtual void lineDropped() = 0;
+    // How this end closes the line itself, as a device that goes away would; most never do.
+    virtual void setCloser(Closer) {}
 };
 
 } // namespace kvt

@@ -7,6 +7,7 @@ namespace kvt {
 std::optional<std::string> SimulatedLine::ProgramPort::open(const std::string&, int32_t)
 {
     open_ = true;
+    dtr = true;
     return std::nullopt;
 }
 
@@ -16,6 +17,15 @@ void SimulatedLine::ProgramPort::close()
         return;
     open_ = false;
     line_.farEnd_.lineDropped();
+}
+
+void SimulatedLine::ProgramPort::lose()
+{
+    if (!open_)
+        return;
+    close();
+    if (lostHandler_)
+        lostHandler_();
 }
 
 void SimulatedLine::ProgramPort::write(std::span<const uint8_t> bytes)
@@ -28,6 +38,14 @@ SimulatedLine::SimulatedLine(LineEndpoint& farEnd, int32_t baud)
     : farEnd_(farEnd), port_(*this), toFarPacing_(baud), toProgramPacing_(baud)
 {
     farEnd_.setSender([this](std::span<const uint8_t> bytes) { queue(toProgram_, toProgramPacing_, bytes); });
+    farEnd_.setCloser([this] { loseDevice(); });
+}
+
+void SimulatedLine::loseDevice()
+{
+    toFar_.clear();
+    toProgram_.clear();
+    port_.lose();
 }
 
 void SimulatedLine::queue(std::deque<Pending>& to, LinePacing& pacing, std::span<const uint8_t> bytes)

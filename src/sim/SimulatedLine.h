@@ -28,6 +28,10 @@ public:
     // Called at every tick, before the far end's tick.
     void setProgramTick(std::function<void()> tick) { programTick_ = std::move(tick); }
     void setCarrier(bool present) { port_.carrier = present; }
+    // The device goes away under the program (a USB adapter pulled out, the far end closing the
+    // line): the port closes itself and tells its lost handler; the far end is let go of, and
+    // what was on its way is lost.
+    void loseDevice();
 
     void runTicks(int64_t count);
     // Runs tick by tick until `done` holds (checked before the first tick too); false when
@@ -36,6 +40,8 @@ public:
 
     int64_t ticks() const { return ticks_; }
     int64_t nanoseconds() const { return now_; }
+    // DTR as the program last set it.
+    bool dataTerminalReady() const { return port_.dtr; }
 
 private:
     struct Pending {
@@ -52,9 +58,14 @@ private:
         void write(std::span<const uint8_t> bytes) override;
         bool carrierDetect() override { return carrier; }
         void setReceiveHandler(ReceiveHandler handler) override { handler_ = std::move(handler); }
+        void setLostHandler(LostHandler handler) override { lostHandler_ = std::move(handler); }
+        void setDataTerminalReady(bool on) override { dtr = on; }
+        void lose();
 
         bool carrier = true;
+        bool dtr = true;
         ReceiveHandler handler_;
+        LostHandler lostHandler_;
 
     private:
         SimulatedLine& line_;

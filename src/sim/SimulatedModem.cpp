@@ -39,6 +39,11 @@ void SimulatedModem::receive(std::span<const uint8_t> bytes)
 
 void SimulatedModem::tick()
 {
+    const bool onCall = state_ == State::Online || state_ == State::Escaped;
+    if (onCall && closeLeft_ > 0 && --closeLeft_ == 0) {
+        closeLine();
+        return;
+    }
     if (silentTicks_ < config_.escapeGuardTicks + config_.escapeSettleTicks)
         ++silentTicks_;
     if (state_ == State::Dialling && --dialLeft_ <= 0)
@@ -48,6 +53,15 @@ void SimulatedModem::tick()
         state_ = State::Escaped;
         respond("OK");
     }
+}
+
+// The line goes as a whole; where nobody can close it, the call at least ends.
+void SimulatedModem::closeLine()
+{
+    if (closer_)
+        closer_();
+    else
+        lineDropped();
 }
 
 void SimulatedModem::lineDropped()
@@ -78,7 +92,8 @@ void SimulatedModem::commandByte(uint8_t byte)
     line_.clear();
     if (exchangeObserver_ && !line.empty())
         exchangeObserver_(TraceDirection::Received, std::span(reinterpret_cast<const uint8_t*>(line.data()), line.size()));
-    command(line);
+    if (!config_.deaf)
+        command(line);
 }
 
 // Bytes pass to the panel; three escape characters after a guard time of silence, followed by
@@ -135,6 +150,7 @@ void SimulatedModem::connect()
     state_ = State::Online;
     silentTicks_ = 0;
     plusCount_ = 0;
+    closeLeft_ = config_.closeLineAfterTicks;
     respond(kConnect);
     panel_.sendGreeting();
 }

@@ -18,6 +18,7 @@ public:
         openedName = portName;
         openedBaud = baud;
         open_ = true;
+        dtr = true;
         ++opens;
         return std::nullopt;
     }
@@ -26,6 +27,16 @@ public:
     void write(std::span<const uint8_t> bytes) override { written.emplace_back(bytes.begin(), bytes.end()); }
     bool carrierDetect() override { return carrier; }
     void setReceiveHandler(ReceiveHandler handler) override { handler_ = std::move(handler); }
+    void setLostHandler(LostHandler handler) override { lostHandler_ = std::move(handler); }
+    void setDataTerminalReady(bool on) override { dtr = on; }
+
+    // The device goes away: the port closes itself and says so.
+    void lose()
+    {
+        open_ = false;
+        if (lostHandler_)
+            lostHandler_();
+    }
 
     void deliver(const std::string& bytes)
     {
@@ -42,6 +53,7 @@ public:
 
     std::optional<std::string> failOpen;
     bool carrier = true;
+    bool dtr = false;
     std::string openedName;
     int32_t openedBaud = 0;
     int opens = 0;
@@ -50,6 +62,7 @@ public:
 private:
     bool open_ = false;
     ReceiveHandler handler_;
+    LostHandler lostHandler_;
 };
 
 } // namespace kvt::testing

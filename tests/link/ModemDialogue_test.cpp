@@ -241,8 +241,8 @@ TEST_F(ModemDialogueTest, DialDuringInitialisationWaitsForIt)
 }
 
 // The hang-up string pauses 1.5 s after the escape; the escape's own OK comes in that pause and
-// must not be taken for the answer to ATH0.
-TEST_F(ModemDialogueTest, HangUpFallsBackToCancelWhenTheModemDoesNotConfirm)
+// must not be taken for the answer to ATH0. Without an OK to ATH0 the line has to be let go.
+TEST_F(ModemDialogueTest, HangUpWithoutConfirmationDropsTheLine)
 {
     struct Case {
         const char* name;
@@ -252,8 +252,8 @@ TEST_F(ModemDialogueTest, HangUpFallsBackToCancelWhenTheModemDoesNotConfirm)
     };
     const Case cases[] = {
         {"confirmed", "OK", Hangup::HungUp, {"+++", "ATH0\r"}},
-        {"refused", "ERROR", Hangup::Cancelled, {"+++", "ATH0\r", "\r"}},
-        {"silent", "", Hangup::Cancelled, {"+++", "ATH0\r", "\r"}},
+        {"refused", "ERROR", Hangup::LineDropped, {"+++", "ATH0\r"}},
+        {"silent", "", Hangup::LineDropped, {"+++", "ATH0\r"}},
     };
     for (const auto& c : cases) {
         modem = FakeModem{};
@@ -268,6 +268,143 @@ TEST_F(ModemDialogueTest, HangUpFallsBackToCancelWhenTheModemDoesNotConfirm)
         EXPECT_EQ(modem.sent[1].tick - modem.sent[0].tick, 27) << c.name;
         EXPECT_EQ(dialogue.state(), State::Idle) << c.name;
     }
+}
+
+class OnCall : public ModemDialogueTest {
+protected:
+    // Connected, and the protocol's frame of `frameBytes` written at this tick.
+    void connectAndSend(size_t frameBytes)
+    {
+        initialiseOk();
+        modem.script("ATD", {"CONNECT 300"});
+        dialogue.dial("1");
+        run(30); // the commands have left the line
+        ASSERT_EQ(dialogue.state(), State::Online);
+        modem.sent.clear();
+        dialogue.lineWritten(frameBytes);
+    }
+    // The tick the escape went out, counted from the frame.
+    int escapeTickAfter(int frameTick)
+    {
+        for (const auto& s : modem.sent)
+            if (s.text == "+++")
+                return s.tick - frameTick;
+        return -1;
+    }
+};
+
+// A Hayes modem takes "+++" only after a second of silence (S12 = 50): the escape waits for the
+// frame to leave the line at 300 baud and then for 21 ticks (1.155 s), however soon the hang-up
+// comes, and goes at once when the line has been silent long enough.
+TEST_F(OnCall, TheEscapeWaitsForTheGuardTime)
+{
+    struct Case {
+        int silenceBeforeHangup;
+        int escapeAfter;
+    };
+    // 9 bytes take 300 ms, 6 ticks, on the line.
+    const Case cases[] = {{0, 6 + 21}, {1, 6 + 21}, {20, 6 + 21}, {27, 27}, {60, 60}};
+    for (const auto& c : cases) {
+        dialogue.stop();
+        dialogue.start();
+        modem = FakeModem{};
+        connectAndSend(9);
+        const int frameTick = now;
+        run(c.silenceBeforeHangup);
+        dialogue.hangUp();
+        run(100);
+        EXPECT_EQ(escapeTickAfter(frameTick), c.escapeAfter) << c.silenceBeforeHangup;
+        ASSERT_GE(modem.sent.size(), 2u);
+        EXPECT_GE(modem.sent[1].tick - modem.sent[0].tick, 27); // and the pause after it stands
+    }
+}
+
+// The configuration string's S12 sets the guard time: 100 fiftieths are 2 s, 39 ticks, before the
+// escape and after it, where the string's own pause (27 ticks) would be too short.
+TEST_F(OnCall, TheConfiguredGuardTimeHolds)
+{
+    ModemInfo info = defaultModemInfo();
+    info.configCmd = "ATS10=200S12=100^M";
+    dialogue.setModemInfo(info);
+    EXPECT_EQ(dialogue.escapeGuardTicks(), 39);
+    connectAndSend(1);
+    const int frameTick = now;
+    dialogue.hangUp();
+    run(100);
+    EXPECT_EQ(escapeTickAfter(frameTick), 1 + 39);
+    ASSERT_GE(modem.sent.size(), 2u);
+    EXPECT_EQ(modem.sent[1].tick - modem.sent[0].tick, 39 + 2);
+}
+
+// Out of a call there is nothing to escape from: the hang-up string goes out at once.
+TEST_F(ModemDialogueTest, InCommandModeTheHangUpDoesNotWait)
+{
+    initialiseOk();
+    dialogue.lineWritten(9);
+    dialogue.hangUp();
+    EXPECT_EQ(modem.sentTexts(), Texts{"+++"});
+}
+
+// A modem that answered nothing is initialised again before a dial; silent still, the dial ends
+// at once without a dial command, where it would otherwise wait 60 s for each of 10 attempts.
+TEST_F(ModemDialogueTest, ASilentModemIsNotDialled)
+{
+    dialogue.initialise();
+    run(ModemDialogue::kOkTimeoutTicks);
+    ASSERT_TRUE(dialogue.modemSilent());
+    ASSERT_EQ(reports, std::vector<bool>{false});
+
+    EXPECT_TRUE(dialogue.dial("5551234"));
+    EXPECT_TRUE(dialogue.dialInProgress());
+    run(ModemDialogue::kOkTimeoutTicks);
+    EXPECT_EQ(modem.sentTexts(), (Texts{"ATZ\r", "ATZ\r"}));
+    EXPECT_EQ(reports, (std::vector<bool>{false, false}));
+    ASSERT_EQ(progress.size(), 1u);
+    EXPECT_EQ(progress[0].stage, DialStage::Failed);
+    EXPECT_EQ(progress[0].outcome, DialOutcome::ModemNotAnswering);
+    EXPECT_EQ(progress[0].number, "5551234");
+    EXPECT_EQ(describeDialProgress(progress[0]), "the modem does not answer");
+    EXPECT_FALSE(dialogue.dialInProgress());
+    EXPECT_EQ(dialogue.state(), State::Idle);
+}
+
+// A dial that comes while the first initialisation is still waiting rides on it.
+TEST_F(ModemDialogueTest, ADialWaitingForASilentInitialisationEndsWithIt)
+{
+    dialogue.initialise();
+    dialogue.dial("42");
+    run(ModemDialogue::kOkTimeoutTicks);
+    EXPECT_EQ(modem.sentTexts(), Texts{"ATZ\r"});
+    ASSERT_TRUE(last(DialStage::Failed));
+    EXPECT_EQ(last(DialStage::Failed)->outcome, DialOutcome::ModemNotAnswering);
+}
+
+// Switched on again, the modem answers the new initialisation and the number is dialled.
+TEST_F(ModemDialogueTest, AModemThatAnswersAgainIsDialled)
+{
+    dialogue.initialise();
+    run(ModemDialogue::kOkTimeoutTicks);
+    modem.script("AT", {"OK"});
+    modem.script("ATD", {"CONNECT"});
+    dialogue.dial("42");
+    run(20);
+    EXPECT_EQ(modem.sentTexts(), (Texts{"ATZ\r", "ATZ\r", "ATS10=200\r", "ATDT42\r"}));
+    EXPECT_FALSE(dialogue.modemSilent());
+    EXPECT_EQ(dialogue.state(), State::Online);
+}
+
+TEST_F(ModemDialogueTest, ALostDeviceEndsTheDial)
+{
+    initialiseOk();
+    dialogue.dial("42");
+    run(5);
+    dialogue.deviceLost();
+    ASSERT_TRUE(last(DialStage::Failed));
+    EXPECT_EQ(last(DialStage::Failed)->outcome, DialOutcome::DeviceLost);
+    EXPECT_EQ(describeDialProgress(*last(DialStage::Failed)), "the serial device was lost");
+    EXPECT_EQ(dialogue.state(), State::Stopped);
+    run(ModemDialogue::kConnectTimeoutTicks);
+    EXPECT_EQ(modem.sentTexts(), Texts{"ATDT42\r"}); // no cancel to a device that is gone
 }
 
 TEST_F(ModemDialogueTest, HangUpWhileDiallingCancelsTheDial)

@@ -22,8 +22,12 @@ public:
     void statusChanged(const LinkStatus& s) override { statuses.push_back(s); }
     void message(const LinkMessage& m) override { messages.push_back(m); }
     void dialProgress(const DialProgress& p) override { progress.push_back(p); }
+    void hungUp(ModemDialogue::HangupOutcome o) override { hangups.push_back(o); }
+    void deviceLost() override { ++lost; }
 
     std::vector<LinkStatus> statuses;
+    std::vector<ModemDialogue::HangupOutcome> hangups;
+    int lost = 0;
     std::vector<LinkMessage> messages;
     std::vector<DialProgress> progress;
 };
@@ -204,6 +208,91 @@ TEST_F(PanelLinkTest, ClosingRemovesTimersAndStopsTheModem)
     port.written.clear();
     link.send(std::vector<uint8_t>{1, 2, 3});
     EXPECT_TRUE(port.written.empty()); // nothing goes to a closed port
+}
+
+class ModemLink : public PanelLinkTest {
+protected:
+    ModemLink()
+    {
+        storeModemLink(1);
+        link.load();
+        link.open();
+        port.deliver("\r\nOK\r\n\r\nOK\r\n");
+    }
+    void connect()
+    {
+        ASSERT_EQ(link.dial("5551234"), PanelLink::DialStart::Started);
+        port.deliver("\r\nCONNECT 300\r\n");
+        ASSERT_EQ(link.modem().state(), ModemDialogue::State::Online);
+    }
+    bool tickUntilHangupSent()
+    {
+        for (int i = 0; i < 100 && port.writtenTexts().back() != "ATH0\r"; ++i)
+            ticks(1);
+        return port.writtenTexts().back() == "ATH0\r";
+    }
+};
+
+// The device goes while nothing is dialled: the window hears why, and the link is closed as a
+// whole, with its timers.
+TEST_F(ModemLink, ALostDeviceClosesTheLinkAndSaysSo)
+{
+    connect();
+    port.lose();
+    EXPECT_FALSE(link.isOpen());
+    EXPECT_FALSE(link.status().timerTriggers);
+    EXPECT_FALSE(link.status().lineLights);
+    EXPECT_EQ(link.status().panel(StatusPanel::State), "the serial device was lost");
+    EXPECT_EQ(link.modem().state(), ModemDialogue::State::Stopped);
+    EXPECT_EQ(observer.lost, 1);
+    ASSERT_EQ(observer.messages.size(), 1u);
+    EXPECT_EQ(observer.messages[0].text, "the serial device was lost");
+    EXPECT_EQ(observer.messages[0].icon, MessageIcon::Stop);
+    // Nothing more goes out, and a hang-up finds no call left.
+    port.written.clear();
+    link.send(std::vector<uint8_t>{1});
+    ticks(200);
+    EXPECT_TRUE(port.written.empty());
+    link.hangUp();
+    EXPECT_EQ(observer.hangups, std::vector<ModemDialogue::HangupOutcome>{ModemDialogue::HangupOutcome::LineDropped});
+}
+
+// While dialling, the dial-progress dialog hears it as the dial's outcome; no message box on top.
+TEST_F(ModemLink, ALostDeviceEndsTheDial)
+{
+    ASSERT_EQ(link.dial("5551234"), PanelLink::DialStart::Started);
+    port.lose();
+    ASSERT_FALSE(observer.progress.empty());
+    EXPECT_EQ(observer.progress.back().stage, DialStage::Failed);
+    EXPECT_EQ(observer.progress.back().outcome, DialOutcome::DeviceLost);
+    EXPECT_TRUE(observer.messages.empty());
+    EXPECT_EQ(observer.lost, 1);
+}
+
+TEST_F(ModemLink, AnUnconfirmedHangUpLetsGoOfTheLine)
+{
+    connect();
+    link.hangUp();
+    ASSERT_TRUE(tickUntilHangupSent());
+    ticks(ModemDialogue::kOkTimeoutTicks - 1);
+    EXPECT_TRUE(link.isOpen());
+    ticks(1);
+    EXPECT_FALSE(port.dtr);
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_FALSE(link.isOpen());
+    EXPECT_EQ(link.status().panel(StatusPanel::State), "the modem did not confirm the hang-up: the line was dropped");
+    EXPECT_EQ(observer.hangups, std::vector<ModemDialogue::HangupOutcome>{ModemDialogue::HangupOutcome::LineDropped});
+}
+
+TEST_F(ModemLink, AConfirmedHangUpKeepsTheLine)
+{
+    connect();
+    link.hangUp();
+    ASSERT_TRUE(tickUntilHangupSent());
+    port.deliver("\r\nOK\r\n");
+    EXPECT_TRUE(port.dtr);
+    EXPECT_TRUE(link.isOpen());
+    EXPECT_EQ(observer.hangups, std::vector<ModemDialogue::HangupOutcome>{ModemDialogue::HangupOutcome::HungUp});
 }
 
 TEST_F(PanelLinkTest, ChangedSettingsAreStoredAndHandedOn)

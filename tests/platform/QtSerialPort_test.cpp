@@ -6,13 +6,18 @@
 #include "platform/PortDirectory.h"
 #include "platform/QtSerialPort.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -34,10 +39,13 @@ public:
         if (master_ >= 0 && grantpt(master_) == 0 && unlockpt(master_) == 0)
             terminal_ = ptsname(master_);
     }
-    ~PseudoTerminal()
+    ~PseudoTerminal() { closeMaster(); }
+    // The line's other end goes away.
+    void closeMaster()
     {
         if (master_ >= 0)
             ::close(master_);
+        master_ = -1;
     }
     PseudoTerminal(const PseudoTerminal&) = delete;
     PseudoTerminal& operator=(const PseudoTerminal&) = delete;
@@ -126,6 +134,58 @@ TEST_F(QtSerialPortTest, MissingDeviceGivesTheReason)
     ASSERT_TRUE(error.has_value());
     EXPECT_FALSE(error->empty());
     EXPECT_FALSE(port.isOpen());
+}
+
+// CPU time this process has used, user and system.
+std::chrono::microseconds processCpuTime()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto micros = [](const timeval& t) { return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec); };
+    return micros(usage.ru_utime) + micros(usage.ru_stime);
+}
+
+// When the other end of the line closes, reading gives an error at every turn of the event
+// loop: the port closes at once, says so once, and the loop goes quiet instead of spinning.
+TEST_F(QtSerialPortTest, AVanishedDeviceClosesThePortAndCostsNoTime)
+{
+    ASSERT_EQ(port.open(pty.terminal(), 300), std::nullopt);
+    port.carrierDetect(); // leaves the errno of a failed line query behind, as a modem link does
+    int lost = 0;
+    port.setLostHandler([&] { ++lost; });
+    pty.closeMaster();
+    EXPECT_TRUE(runEventsUntil([&] { return lost > 0; }));
+    EXPECT_FALSE(port.isOpen());
+
+    // A blocking loop, so that only what the port does costs time.
+    QEventLoop loop;
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    const auto before = processCpuTime();
+    loop.exec();
+    const auto used = processCpuTime() - before;
+    EXPECT_EQ(lost, 1);
+    EXPECT_LT(used, std::chrono::milliseconds(100)) << "a second of the event loop took " << used.count() << " us";
+}
+
+// The whole way up: the link closes, its timers go and the window hears it.
+TEST_F(QtSerialPortTest, ALinkOverAVanishedDeviceCloses)
+{
+    MemorySettingsStore store;
+    PanelLink link(port, store);
+    class Lost : public LinkObserver {
+    public:
+        void deviceLost() override { ++count; }
+        int count = 0;
+    } observer;
+    link.setObserver(&observer);
+    link.load();
+    link.overridePort(LinkMode::Direct, pty.terminal());
+    ASSERT_EQ(link.open(), std::nullopt);
+    pty.closeMaster();
+    EXPECT_TRUE(runEventsUntil([&] { return observer.count > 0; }));
+    EXPECT_FALSE(link.isOpen());
+    EXPECT_FALSE(link.status().timerTriggers);
+    EXPECT_EQ(link.status().panel(StatusPanel::State), "the serial device was lost");
 }
 
 TEST(PortDirectory, DevicePathsAreTakenAsTheyAre)

@@ -112,10 +112,11 @@ public:
         options_.panel.clock = {2024, 3, 15, 9, 0, 0};
         panel = std::make_unique<SimulatedPanel>(options_.panel);
         if (options_.modem) {
-            // On a line that takes no time the escape can have no silence before it.
-            if (options_.baud == 0)
-                options_.modemConfig.escapeGuardTicks = 0;
             modem = std::make_unique<SimulatedModem>(*panel, options_.modemConfig);
+            modem->setExchangeObserver([this](TraceDirection d, std::span<const uint8_t> bytes) {
+                if (d == TraceDirection::Received)
+                    modemCommands.emplace_back(bytes.begin(), bytes.end());
+            });
         }
         LineEndpoint& farEnd = modem ? static_cast<LineEndpoint&>(*modem) : *panel;
         line = std::make_unique<SimulatedLine>(farEnd, options_.baud);
@@ -181,6 +182,8 @@ public:
     std::unique_ptr<PanelProtocol> protocol;
     std::vector<SeenFrame> requests;
     std::vector<SeenFrame> replies;
+    // The command lines the simulated modem took in.
+    std::vector<std::string> modemCommands;
 };
 
 } // namespace kvt::testing

@@ -1,6 +1,7 @@
 // One connection for one operation, as the command line runs it.
 
 #include "ProtocolRig.h"
+#include "SessionRun.h"
 
 #include "link/FrameWriter.h"
 #include "protocol/PanelSession.h"
@@ -8,29 +9,6 @@
 
 namespace kvt::testing {
 namespace {
-
-struct SessionRun {
-    bool finished = false;
-    std::optional<std::string> failure;
-    std::vector<std::string> progress;
-};
-
-SessionRun runSession(ProtocolRig& rig, PanelSession& session, int64_t maxTicks = 20000)
-{
-    SessionRun run;
-    session.setProgressHandler([&](const std::string& line) { run.progress.push_back(line); });
-    if (session.begin()) {
-        rig.line->setProgramTick([&] {
-            rig.protocol->tick();
-            session.tick();
-        });
-        run.finished = rig.runUntil([&] { return session.finished(); }, maxTicks);
-    } else {
-        run.finished = session.finished();
-    }
-    run.failure = session.failure();
-    return run;
-}
 
 TEST(Session, InfoIdentifiesReadsTheClockAndEnds)
 {

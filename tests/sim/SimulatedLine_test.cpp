@@ -76,6 +76,37 @@ TEST(SimulatedLine, ClosingThePortLetsGoOfTheLine)
     EXPECT_TRUE(echo.received.empty());
 }
 
+// The far end may close the line, as a pulled-out adapter would: the port closes itself, says
+// so, and what was on its way is gone.
+TEST(SimulatedLine, ALostDeviceClosesThePortAndSaysSo)
+{
+    class Closing : public Echo {
+    public:
+        void setCloser(Closer closer) override { close = std::move(closer); }
+        Closer close;
+    };
+    Closing far;
+    SimulatedLine line(far, 300);
+    SerialPort& port = line.programPort();
+    port.open("sim", 300);
+    int lost = 0;
+    std::vector<uint8_t> heard;
+    port.setLostHandler([&] { ++lost; });
+    port.setReceiveHandler([&](std::span<const uint8_t> b) { heard.insert(heard.end(), b.begin(), b.end()); });
+    port.write(std::vector<uint8_t>{1, 2, 3});
+    line.runTicks(1);
+    ASSERT_TRUE(far.close);
+    far.close();
+    EXPECT_EQ(lost, 1);
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(far.drops, 1);
+    line.runTicks(10);
+    EXPECT_EQ(far.received, (std::vector<uint8_t>{1}));
+    EXPECT_TRUE(heard.empty());
+    line.loseDevice(); // once only
+    EXPECT_EQ(lost, 1);
+}
+
 TEST(SimulatedLine, RunUntilStopsWhenDone)
 {
     Echo echo;

@@ -90,7 +90,7 @@ TEST_F(SimulatedModemTest, OnLineFramesReachThePanel)
 TEST_F(SimulatedModemTest, TheEscapeAfterSilenceThenHangupEndsTheCall)
 {
     dial();
-    ticks(5);
+    ticks(18);
     send("+++");
     ticks(17);
     EXPECT_EQ(modem.state(), SimulatedModem::State::Online);
@@ -116,6 +116,70 @@ TEST_F(SimulatedModemTest, PlusSignsWithoutTheGuardTimeAreData)
     send("x"); // data within the settle time cancels the escape
     ticks(30);
     EXPECT_EQ(modem.state(), SimulatedModem::State::Online);
+}
+
+// As strict as a Hayes modem: a second (18 ticks) of silence before the escape, and after it.
+TEST_F(SimulatedModemTest, TheGuardTimeIsASecond)
+{
+    struct Case {
+        int silenceBefore;
+        int silenceAfter;
+        bool escaped;
+    };
+    const Case cases[] = {{17, 30, false}, {18, 17, false}, {18, 18, true}, {40, 30, true}};
+    for (const auto& c : cases) {
+        modem.lineDropped();
+        dial();
+        sendFrame(plainRequest('N'));
+        take();
+        ticks(c.silenceBefore);
+        send("+++");
+        ticks(c.silenceAfter);
+        EXPECT_EQ(modem.state() == SimulatedModem::State::Escaped, c.escaped) << c.silenceBefore << " " << c.silenceAfter;
+    }
+}
+
+TEST_F(SimulatedModemTest, ADeafModemAnswersNothing)
+{
+    SimulatedModemConfig config;
+    config.deaf = true;
+    SimulatedModem deaf(panel, config);
+    std::string heard;
+    std::string commands;
+    deaf.setSender([&](std::span<const uint8_t> b) { heard.append(b.begin(), b.end()); });
+    deaf.setExchangeObserver([&](TraceDirection d, std::span<const uint8_t> b) {
+        if (d == TraceDirection::Received)
+            commands.append(b.begin(), b.end()).push_back('|');
+    });
+    for (const std::string text : {"ATZ\r", "ATDT5551234\r"})
+        deaf.receive(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    for (int i = 0; i < 100; ++i)
+        deaf.tick();
+    EXPECT_EQ(heard, "");
+    EXPECT_EQ(deaf.state(), SimulatedModem::State::Command);
+    EXPECT_EQ(commands, "ATZ|ATDT5551234|"); // what it was sent still shows in the trace
+}
+
+TEST_F(SimulatedModemTest, ADroppingModemClosesTheLineIntoTheCall)
+{
+    SimulatedModemConfig config;
+    config.closeLineAfterTicks = 36;
+    SimulatedModem dropping(panel, config);
+    int closes = 0;
+    dropping.setSender([](std::span<const uint8_t>) {});
+    dropping.setCloser([&] {
+        ++closes;
+        dropping.lineDropped();
+    });
+    const std::string atd = "ATDT1\r";
+    dropping.receive(std::span(reinterpret_cast<const uint8_t*>(atd.data()), atd.size()));
+    for (int i = 0; i < 9 + 35; ++i)
+        dropping.tick();
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(dropping.state(), SimulatedModem::State::Online);
+    dropping.tick();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(dropping.state(), SimulatedModem::State::Command);
 }
 
 TEST_F(SimulatedModemTest, LettingGoOfTheLineHangsUp)

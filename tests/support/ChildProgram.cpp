@@ -32,6 +32,8 @@ pid_t start(const std::vector<std::string>& args, const std::filesystem::path& f
     const int none = ::open("/dev/null", O_RDONLY);
     if (outFd < 0 || errFd < 0 || none < 0 || ::chdir(folder.c_str()) != 0)
         ::_exit(127);
+    // The run's folder is its data folder too, so no test touches the user's own database.
+    ::setenv("KVT16_DATA", folder.c_str(), 1);
     ::dup2(none, 0);
     ::dup2(outFd, 1);
     ::dup2(errFd, 2);

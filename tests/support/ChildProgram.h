@@ -17,7 +17,8 @@ struct ProgramResult {
     std::string err;
 };
 
-// Runs kvt16 with `args` in `folder` and returns what it printed; killed after `limit`.
+// Runs kvt16 with `args` in `folder`, which is also its data folder, and returns what it printed;
+// killed after `limit`.
 ProgramResult runProgram(const std::vector<std::string>& args, const std::filesystem::path& folder,
                          std::chrono::seconds limit = std::chrono::seconds(60));
 

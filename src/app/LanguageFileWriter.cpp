@@ -1,0 +1,51 @@
+#include "app/LanguageFileWriter.h"
+
+#include "app/RoutedSerialPort.h"
+#include "app/TAboutBox.h"
+#include "app/TMainForm.h"
+#include "app/TSplashScreen.h"
+#include "cli/PanelLocalClock.h"
+#include "link/MemorySettingsStore.h"
+#include "locale/MessageTable.h"
+
+#include <QTemporaryDir>
+
+namespace kvt::app {
+
+std::vector<FormTexts> allWindowTexts(ui::TDMod& dataModule)
+{
+    std::vector<FormTexts> all;
+    MemorySettingsStore settings;
+    InProcessPanel panel;
+    cli::SystemLocalClock clock;
+    MainFormServices services{settings, panel.port(), clock, [] { return TimeZoneRules{}; }, [] { return 0.0; },
+                              [] { return std::string("stamp"); }, dataModule.dataFolder() / "unused.cf", {}, {}, "en_GB"};
+    all.push_back(TMainForm(dataModule, services).texts());
+    all.push_back(TSplashScreen(dataModule).texts());
+    all.push_back(TAboutBox(dataModule).texts());
+    all.push_back(messageTableTexts());
+    return all;
+}
+
+bool writeLanguageFile(const std::string& path)
+{
+    // Collected in an empty folder, so that no language file replaces a built-in text.
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return false;
+    ui::TDMod dataModule(folder.path().toStdString(), {}, programVersionInformation());
+    IniDocument document;
+    document.setValue("LANGUAGE", "LCID", std::to_string(kDefaultLanguageId));
+    document.setValue("LANGUAGE", "Long", "English");
+    document.setValue("LANGUAGE", "Short", "ENG");
+    for (const FormTexts& texts : allWindowTexts(dataModule))
+        texts.writeTo(document);
+    try {
+        document.save(path);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace kvt::app

@@ -1,0 +1,113 @@
+#include "app/ScreenshotSet.h"
+
+#include "app/RoutedSerialPort.h"
+#include "app/TAboutBox.h"
+#include "app/TMainForm.h"
+#include "app/TSplashScreen.h"
+#include "cli/PanelLocalClock.h"
+#include "link/MemorySettingsStore.h"
+#include "model/SiteAssignment.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <iostream>
+
+namespace kvt::app {
+namespace {
+
+class Camera {
+public:
+    explicit Camera(std::string folder) : folder_(std::move(folder)) {}
+
+    void take(QWidget& window, const std::string& name)
+    {
+        window.show();
+        window.raise();
+        QApplication::processEvents();
+        const QString file = QString::fromStdString(folder_ + "/" + name + ".png");
+        if (!window.grab().save(file)) {
+            std::cerr << "kvt16i_screenshots: could not write " << file.toStdString() << "\n";
+            ++failures_;
+        }
+    }
+    int failures() const { return failures_; }
+
+private:
+    std::string folder_;
+    int failures_ = 0;
+};
+
+bool runTicks(TMainForm& form, const std::function<bool()>& done, int maxTicks = 5000)
+{
+    for (int i = 0; i < maxTicks && !done(); ++i)
+        form.tick();
+    return done();
+}
+
+template <typename W>
+W* child(QWidget& window, const char* name)
+{
+    return window.findChild<W*>(QString::fromLatin1(name));
+}
+
+void mainWindowPictures(Camera& camera, ui::TDMod& dataModule)
+{
+    MemorySettingsStore settings;
+    InProcessPanel panel(0);
+    RoutedSerialPort port(panel.port(), &panel.port());
+    cli::SystemLocalClock clock;
+    MainFormServices services{settings,
+                              port,
+                              clock,
+                              [] { return cli::localTimeZoneRules(); },
+                              [] { return 46000.0; },
+                              [] { return std::string("20261213-120000"); },
+                              dataModule.dataFolder() / "kvt16i.cf",
+                              {{"Simulated panel", RoutedSerialPort::kSimulatedDevice}},
+                              [&panel] { panel.tick(); },
+                              "en_GB"};
+    TMainForm form(dataModule, services);
+    form.show();
+    form.FormShow();
+    form.stopTickTimer();
+    camera.take(form, "main-before-login");
+
+    child<QLineEdit>(form, "LoginEntry")->setText("vizuz");
+    child<QLineEdit>(form, "PwordEntry")->setText("dusk");
+    emit child<QLineEdit>(form, "PwordEntry")->returnPressed();
+    child<QLineEdit>(form, "Location")->setText("Smith Farm, Upper Road");
+    child<QLineEdit>(form, "PhNumb")->setText("0W01632960123");
+    emit child<QLineEdit>(form, "PhNumb")->editingFinished();
+    camera.take(form, "main-after-login");
+
+    child<QAbstractButton>(form, "DialBtn")->click();
+    runTicks(form, [&] { return form.protocol().connected() && form.protocol().codeAccepted(); });
+    runTicks(form, [&] { return child<QAbstractButton>(form, "DownBtn")->isEnabled(); });
+    child<QAbstractButton>(form, "DownBtn")->click();
+    runTicks(form, [&] { return form.protocol().referenceValid() && form.protocol().activeCommand() == 0; });
+    camera.take(form, "main-connected-after-read");
+    form.protocol().closeProgram();
+}
+
+} // namespace
+
+int takeScreenshots(const std::string& folder)
+{
+    QTemporaryDir data;
+    ui::TDMod dataModule(data.path().toStdString(), {}, programVersionInformation());
+    Camera camera(folder);
+    TSplashScreen splash(dataModule);
+    camera.take(splash, "splash");
+    splash.hide();
+    mainWindowPictures(camera, dataModule);
+    TAboutBox about(dataModule);
+    camera.take(about, "about");
+    return camera.failures();
+}
+
+} // namespace kvt::app

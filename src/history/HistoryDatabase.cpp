@@ -1,0 +1,227 @@
+#include "history/HistoryDatabase.h"
+
+#include "database/FileIdentity.h"
+#include "history/DamagedHistoryFile.h"
+#include "history/HistoryError.h"
+#include "history/HistorySchema.h"
+
+#include <string_view>
+
+namespace kvt {
+namespace {
+
+constexpr std::string_view kRecordColumns =
+    "SELECT r.id, r.time_utc, r.operator, r.kind, r.site, r.location, r.panel_version,"
+    " r.check1, r.check2, r.check3, r.check4, r.check5, r.change_count,"
+    " EXISTS (SELECT 1 FROM configuration c WHERE c.record_id = r.id)"
+    " FROM transfer_record r ";
+
+constexpr std::filesystem::perms kAnyWrite =
+    std::filesystem::perms::owner_write | std::filesystem::perms::group_write | std::filesystem::perms::others_write;
+
+// A file marked read-only is left unwritten even where the process could write it anyway.
+SqliteConnection::Access accessFor(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (!ec && std::filesystem::exists(status) && (status.permissions() & kAnyWrite) == std::filesystem::perms::none)
+        return SqliteConnection::Access::ReadOnly;
+    return SqliteConnection::Access::ReadWrite;
+}
+
+void checkIntegrity(SqliteConnection& connection)
+{
+    SqliteStatement check = connection.prepare("PRAGMA quick_check");
+    if (!check.step())
+        throw HistoryDamaged("the integrity check gave no answer");
+    if (const std::string verdict = check.text(0); verdict != "ok")
+        throw HistoryDamaged("integrity check: " + verdict);
+}
+
+std::string journalMode(SqliteConnection& connection, std::string_view statement)
+{
+    SqliteStatement query = connection.prepare(statement);
+    return query.step() ? query.text(0) : std::string();
+}
+
+void useWriteAheadLog(SqliteConnection& connection)
+{
+    if (connection.readOnly() || journalMode(connection, "PRAGMA journal_mode") == "wal")
+        return;
+    if (journalMode(connection, "PRAGMA journal_mode = WAL") != "wal")
+        throw HistoryError("write-ahead logging is not available for this file");
+}
+
+SqliteConnection openChecked(const std::filesystem::path& file)
+{
+    SqliteConnection connection(file, accessFor(file), HistoryDatabase::kBusyWait);
+    connection.execute("PRAGMA foreign_keys = ON");
+    checkIntegrity(connection);
+    useWriteAheadLog(connection);
+    // With the write-ahead log, NORMAL never leaves the file damaged and keeps every record past
+    // a crash of the program; only a power cut may take the last few. FULL would wait for the disk
+    // at every record, several times the 5 ms a record may take.
+    connection.execute("PRAGMA synchronous = NORMAL");
+    bringHistorySchemaUpToDate(connection);
+    return connection;
+}
+
+SqliteConnection openOrStartAnew(const std::filesystem::path& file, HistoryOpening& opening, HistoryTime now)
+{
+    const auto checked = identityOf(file);
+    try {
+        return openChecked(file);
+    } catch (const HistoryDamaged& e) {
+        opening.damage = e.what();
+    }
+    // Another program may have set it aside and started a new one meanwhile: open that.
+    if (identityOf(file) == checked)
+        opening.damagedKeptAs = setAsideDamagedHistory(file, now);
+    return openChecked(file);
+}
+
+HistoryRecord recordAt(const SqliteStatement& row)
+{
+    HistoryRecord record;
+    record.id = row.integer(0);
+    HistoryFacts& facts = record.facts;
+    facts.time = HistoryTime(std::chrono::seconds(row.integer(1)));
+    facts.operatorName = row.text(2);
+    const auto kind = transferKindNamed(row.text(3));
+    if (!kind)
+        throw HistoryDamaged("record " + std::to_string(record.id) + " has an unknown kind " + row.text(3));
+    facts.kind = *kind;
+    facts.site = row.text(4);
+    facts.location = row.text(5);
+    facts.panelVersion = static_cast<uint16_t>(row.integer(6));
+    for (size_t b = 0; b < facts.panelChecks.size(); ++b)
+        facts.panelChecks[b] = static_cast<uint16_t>(row.integer(7 + static_cast<int>(b)));
+    record.changeCount = row.integer(12);
+    record.hasConfiguration = row.integer(13) != 0;
+    return record;
+}
+
+std::vector<HistoryRecord> recordsOf(SqliteStatement& query)
+{
+    std::vector<HistoryRecord> records;
+    while (query.step())
+        records.push_back(recordAt(query));
+    return records;
+}
+
+int64_t insertFacts(SqliteConnection& connection, const HistoryFacts& facts, size_t changeCount)
+{
+    SqliteStatement insert = connection.prepare(
+        "INSERT INTO transfer_record (time_utc, operator, kind, site, location, panel_version,"
+        " check1, check2, check3, check4, check5, change_count)"
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12) RETURNING id");
+    insert.bind(1, int64_t{facts.time.time_since_epoch().count()})
+        .bind(2, facts.operatorName)
+        .bind(3, transferKindName(facts.kind))
+        .bind(4, facts.site)
+        .bind(5, facts.location)
+        .bind(6, int64_t{facts.panelVersion});
+    for (size_t b = 0; b < facts.panelChecks.size(); ++b)
+        insert.bind(7 + static_cast<int>(b), int64_t{facts.panelChecks[b]});
+    insert.bind(12, static_cast<int64_t>(changeCount));
+    if (!insert.step())
+        throw HistoryError("the new record got no number");
+    const int64_t id = insert.integer(0);
+    insert.run();
+    return id;
+}
+
+void insertConfiguration(SqliteConnection& connection, int64_t id, std::span<const uint8_t> bytes)
+{
+    connection.prepare("INSERT INTO configuration (record_id, exchange_bytes) VALUES (?1, ?2)")
+        .bind(1, id)
+        .bind(2, bytes)
+        .run();
+}
+
+void insertChanges(SqliteConnection& connection, int64_t id, const std::vector<std::string>& lines)
+{
+    SqliteStatement insert =
+        connection.prepare("INSERT INTO changed_field (record_id, position, line) VALUES (?1, ?2, ?3)");
+    for (size_t k = 0; k < lines.size(); ++k) {
+        insert.bind(1, id).bind(2, static_cast<int64_t>(k)).bind(3, lines[k]).run();
+        insert.reset();
+    }
+}
+
+} // namespace
+
+HistoryDatabase::HistoryDatabase(const std::filesystem::path& file, HistoryTime now)
+    : file_(file), connection_(openOrStartAnew(file, opening_, now))
+{
+}
+
+int64_t HistoryDatabase::append(const NewHistoryRecord& record, const ChangeFinder& changesSince)
+{
+    SqliteTransaction transaction(connection_);
+    std::vector<std::string> lines;
+    if (record.configuration)
+        if (const auto previous = newestConfiguration(record.facts.site))
+            lines = changesSince(*previous);
+    const int64_t id = insertFacts(connection_, record.facts, lines.size());
+    if (record.configuration)
+        insertConfiguration(connection_, id, *record.configuration);
+    insertChanges(connection_, id, lines);
+    transaction.commit();
+    return id;
+}
+
+std::optional<std::vector<uint8_t>> HistoryDatabase::newestConfiguration(const std::string& site) const
+{
+    SqliteStatement query = connection_.prepare(
+        "SELECT c.exchange_bytes FROM transfer_record r JOIN configuration c ON c.record_id = r.id"
+        " WHERE r.site = ?1 ORDER BY r.id DESC LIMIT 1");
+    query.bind(1, site);
+    if (!query.step())
+        return std::nullopt;
+    return query.blob(0);
+}
+
+std::vector<HistoryRecord> HistoryDatabase::list() const
+{
+    SqliteStatement query = connection_.prepare(std::string(kRecordColumns) + "ORDER BY r.id DESC");
+    return recordsOf(query);
+}
+
+std::vector<HistoryRecord> HistoryDatabase::list(const std::string& site) const
+{
+    SqliteStatement query = connection_.prepare(std::string(kRecordColumns) + "WHERE r.site = ?1 ORDER BY r.id DESC");
+    query.bind(1, site);
+    return recordsOf(query);
+}
+
+std::optional<HistoryRecord> HistoryDatabase::find(int64_t id) const
+{
+    SqliteStatement query = connection_.prepare(std::string(kRecordColumns) + "WHERE r.id = ?1");
+    query.bind(1, id);
+    if (!query.step())
+        return std::nullopt;
+    return recordAt(query);
+}
+
+std::vector<std::string> HistoryDatabase::changes(int64_t id) const
+{
+    SqliteStatement query =
+        connection_.prepare("SELECT line FROM changed_field WHERE record_id = ?1 ORDER BY position");
+    query.bind(1, id);
+    std::vector<std::string> lines;
+    while (query.step())
+        lines.push_back(query.text(0));
+    return lines;
+}
+
+std::optional<std::vector<uint8_t>> HistoryDatabase::configuration(int64_t id) const
+{
+    SqliteStatement query = connection_.prepare("SELECT exchange_bytes FROM configuration WHERE record_id = ?1");
+    query.bind(1, id);
+    if (!query.step())
+        return std::nullopt;
+    return query.blob(0);
+}
+
+} // namespace kvt

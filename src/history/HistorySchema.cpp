@@ -1,0 +1,86 @@
+#include "history/HistorySchema.h"
+
+#include "history/HistoryError.h"
+
+#include <array>
+#include <string>
+
+namespace kvt {
+namespace {
+
+// Migration n takes a file from version n to version n + 1. Never edit one that has shipped.
+constexpr std::array<const char*, kHistorySchemaVersion> kMigrations = {
+    R"(CREATE TABLE transfer_record (
+           id            INTEGER PRIMARY KEY AUTOINCREMENT,
+           time_utc      INTEGER NOT NULL,
+           operator      TEXT    NOT NULL,
+           kind          TEXT    NOT NULL CHECK (kind IN ('read', 'write', 'update', 'clock', 'events')),
+           site          TEXT    NOT NULL COLLATE NOCASE,
+           location      TEXT    NOT NULL,
+           panel_version INTEGER NOT NULL,
+           check1        INTEGER NOT NULL,
+           check2        INTEGER NOT NULL,
+           check3        INTEGER NOT NULL,
+           check4        INTEGER NOT NULL,
+           check5        INTEGER NOT NULL);
+       CREATE TABLE configuration (
+           record_id      INTEGER PRIMARY KEY REFERENCES transfer_record (id),
+           exchange_bytes BLOB    NOT NULL);
+       CREATE TABLE changed_field (
+           record_id INTEGER NOT NULL REFERENCES transfer_record (id),
+           position  INTEGER NOT NULL,
+           line      TEXT    NOT NULL,
+           PRIMARY KEY (record_id, position)) WITHOUT ROWID;)",
+
+    R"(ALTER TABLE transfer_record ADD COLUMN change_count INTEGER NOT NULL DEFAULT 0;
+       UPDATE transfer_record
+          SET change_count = (SELECT count(*) FROM changed_field WHERE record_id = transfer_record.id);
+       CREATE INDEX transfer_record_by_site ON transfer_record (site, id);
+       CREATE TRIGGER transfer_record_kept_on_update BEFORE UPDATE ON transfer_record
+       BEGIN SELECT RAISE(ABORT, 'history records are never changed'); END;
+       CREATE TRIGGER transfer_record_kept_on_delete BEFORE DELETE ON transfer_record
+       BEGIN SELECT RAISE(ABORT, 'history records are never deleted'); END;
+       CREATE TRIGGER configuration_kept_on_update BEFORE UPDATE ON configuration
+       BEGIN SELECT RAISE(ABORT, 'history records are never changed'); END;
+       CREATE TRIGGER configuration_kept_on_delete BEFORE DELETE ON configuration
+       BEGIN SELECT RAISE(ABORT, 'history records are never deleted'); END;
+       CREATE TRIGGER changed_field_kept_on_update BEFORE UPDATE ON changed_field
+       BEGIN SELECT RAISE(ABORT, 'history records are never changed'); END;
+       CREATE TRIGGER changed_field_kept_on_delete BEFORE DELETE ON changed_field
+       BEGIN SELECT RAISE(ABORT, 'history records are never deleted'); END;)",
+};
+
+void applyMigration(SqliteConnection& connection, int from)
+{
+    SqliteTransaction transaction(connection);
+    if (historySchemaVersion(connection) != from)
+        return; // another program got there first
+    connection.execute(kMigrations[static_cast<size_t>(from)]);
+    // PRAGMA takes no bound values; the number is ours.
+    connection.execute("PRAGMA user_version = " + std::to_string(from + 1));
+    transaction.commit();
+}
+
+} // namespace
+
+int historySchemaVersion(SqliteConnection& connection)
+{
+    SqliteStatement query = connection.prepare("PRAGMA user_version");
+    return query.step() ? static_cast<int>(query.integer(0)) : 0;
+}
+
+void bringHistorySchemaUpToDate(SqliteConnection& connection)
+{
+    for (int version = historySchemaVersion(connection); version < kHistorySchemaVersion;
+         version = historySchemaVersion(connection)) {
+        if (version < 0)
+            throw HistoryDamaged("its schema version " + std::to_string(version) + " is not one of ours");
+        if (connection.readOnly())
+            throw HistoryError("it is read-only and of an older version (" + std::to_string(version) + ")");
+        applyMigration(connection, version);
+    }
+    if (const int version = historySchemaVersion(connection); version > kHistorySchemaVersion)
+        throw HistoryError("it was made by a newer program (schema version " + std::to_string(version) + ")");
+}
+
+} // namespace kvt

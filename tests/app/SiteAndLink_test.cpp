@@ -1,0 +1,140 @@
+#include "MainFormFixture.h"
+
+#include "image/Panel06.h"
+#include "model/SiteAssignment.h"
+#include "sim/SimulatedPanel.h"
+#include "ui/FileDialogs.h"
+
+#include <QProgressBar>
+
+namespace kvt::test {
+namespace {
+
+class SiteAndLink : public MainFormFixture {
+protected:
+    void connectToPanel()
+    {
+        click("DialBtn");
+        ASSERT_TRUE(runTicksUntil([this] { return form->protocol().connected() && form->protocol().codeAccepted(); }));
+        ASSERT_TRUE(runTicksUntil([this] { return widget<QToolButton>("DownBtn")->isEnabled(); }));
+    }
+};
+
+TEST_F(SiteAndLink, ReadEditWriteAgainstTheSimulatedPanel)
+{
+    start();
+    logIn();
+    EXPECT_EQ(form->statusText(1), "Direct");
+    ASSERT_TRUE(widget<QPushButton>("DialBtn")->isEnabled());
+    EXPECT_EQ(widget<QPushButton>("DialBtn")->text(), "Start");
+    connectToPanel();
+    EXPECT_TRUE(widget<QLabel>("Message")->isVisible());
+    EXPECT_TRUE(widget<QLabel>("Message")->text().startsWith("Panel Version"));
+
+    int highest = 0;
+    QObject::connect(widget<QProgressBar>("Meter"), &QProgressBar::valueChanged,
+                     [&highest](int value) { highest = std::max(highest, value); });
+    click("DownBtn");
+    ASSERT_TRUE(runTicksUntil([this] { return form->protocol().referenceValid() && form->protocol().activeCommand() == 0; }));
+    EXPECT_EQ(highest, 100);
+
+    applyAssignment("Zone_Class[3].EntryDelay=45", form->site().details, form->site().panel);
+    ui::MessageBoxes::setNextAnswer(BoxButton::Yes);
+    click("UpBtn");
+    const auto& question = ui::MessageBoxes::shown().back();
+    EXPECT_EQ(question.message.text, "Are you sure you want to send the data TO the panel?");
+    EXPECT_EQ(question.message.caption, "Making Sure...");
+    EXPECT_NE(question.details.find("Zone_Class[3].EntryDelay"), std::string::npos) << question.details;
+    ASSERT_TRUE(runTicksUntil([this] { return form->protocol().activeCommand() == 0 && form->protocol().nextCommand() == 0 &&
+                                              !widget<QToolButton>("UpBtn")->isChecked(); }));
+
+    // What the panel now holds reads back as the edited site.
+    PanelDefinition readBack = form->site().panel;
+    SiteDetails details = form->site().details;
+    Panel06 image(readBack, details.blockChecks);
+    image.working() = panel->panel().memory();
+    image.Decode();
+    EXPECT_EQ(readBack.zones.record(3).number(ZoneRecord::EntryDelay), 45);
+}
+
+TEST_F(SiteAndLink, PanelWithoutCodeIsAcceptedAndGetsTheSitesCode)
+{
+    start({.panelCode = 0});
+    logIn();
+    form->site().details.securityCode = 4321;
+    widget<QLineEdit>("SecCode")->setText("4321");
+    connectToPanel();
+    EXPECT_TRUE(form->protocol().codeAccepted());
+    click("UpdateBtn");
+    ASSERT_TRUE(runTicksUntil([this] { return panel->panel().securityCode() == 4321; }));
+}
+
+TEST_F(SiteAndLink, CancelOnTheSaveQuestionKeepsTheProgramRunning)
+{
+    start();
+    logIn();
+    QTest::keyClicks(widget<QLineEdit>("Location"), "Smith Farm");
+    widget<QLineEdit>("Location")->clearFocus();
+    QTest::keyClick(widget<QLineEdit>("Location"), Qt::Key_Return);
+    ASSERT_TRUE(form->site().detailsModified);
+    ui::MessageBoxes::setNextAnswer(BoxButton::Cancel);
+    click("ExBtn");
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(ui::MessageBoxes::shown().back().message.text, "Do you want to SAVE the existing data first?");
+}
+
+TEST_F(SiteAndLink, ImportExportRoundTripNamesTheSiteByTheFirstDot)
+{
+    start();
+    logIn();
+    applyAssignment("Zone_Class[0].EntryDelay=33", form->site().details, form->site().panel);
+    form->site().details.location = "Smith Farm";
+    const QString file = QString::fromStdString((folder / "Smith.shop.x16").string());
+    ui::FileDialogs::setNextFileName(file);
+    action("ExportItem")->trigger();
+
+    ui::MessageBoxes::setNextAnswer(BoxButton::No);
+    trigger("NewItem");
+    EXPECT_EQ(form->site().details.location, "");
+    ui::FileDialogs::setNextFileName(file);
+    trigger("ImportItem");
+    EXPECT_EQ(form->site().name, "Smith");
+    EXPECT_EQ(form->statusText(2), "Smith Loaded");
+    EXPECT_EQ(form->site().details.location, "Smith Farm");
+    EXPECT_EQ(form->site().panel.zones.record(0).number(ZoneRecord::EntryDelay), 33);
+    EXPECT_EQ(widget<QLineEdit>("Location")->text(), "Smith Farm");
+}
+
+TEST_F(SiteAndLink, NewRestoresTheDefaultsAndSaysSo)
+{
+    start();
+    logIn();
+    applyAssignment("Zone_Class[0].EntryDelay=33", form->site().details, form->site().panel);
+    ui::MessageBoxes::setNextAnswer(BoxButton::No);
+    click("NewBtn");
+    EXPECT_EQ(form->statusText(2), "Data Initialised");
+    EXPECT_TRUE(form->site().panel.AllUnchanged());
+    EXPECT_EQ(form->site().name, "Untitled");
+}
+
+TEST_F(SiteAndLink, SaveThenLoadReproducesTheSite)
+{
+    start();
+    logIn();
+    applyAssignment("Zone_Class[5].EntryDelay=21", form->site().details, form->site().panel);
+    const QString file = QString::fromStdString((folder / "visit.C16").string());
+    ui::FileDialogs::setNextFileName(file);
+    click("SaveBtn");
+    EXPECT_EQ(form->statusText(2), (folder / "visit.C16").string() + " Saved");
+    EXPECT_TRUE(form->site().panel.AllUnchanged());
+
+    applyAssignment("Zone_Class[5].EntryDelay=99", form->site().details, form->site().panel);
+    ui::MessageBoxes::setNextAnswer(BoxButton::No);
+    ui::FileDialogs::setNextFileName(file);
+    click("LoadBtn");
+    EXPECT_EQ(form->site().panel.zones.record(5).number(ZoneRecord::EntryDelay), 21);
+    EXPECT_EQ(form->statusText(2), (folder / "visit.C16").string() + " Saved");  // Load leaves it as it was
+}
+
+} // namespace
+} // namespace kvt::test

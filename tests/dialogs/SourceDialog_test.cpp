@@ -1,0 +1,153 @@
+// Communications > Source: the list of the machine's devices, the entry of the stored link (found
+// by its device even when the adapters were plugged in another order), storing a choice with its
+// device path, and the extra entry of a run with the simulated panel.
+
+#include "DialogTest.h"
+#include "FakePort.h"
+
+#include "link/MemorySettingsStore.h"
+#include "link/ui/TComPrtOpt.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace kvt::test {
+namespace {
+
+const std::string kAdapterA = "/dev/serial/by-id/usb-FTDI_FT232R_A1-if00-port0";
+const std::string kAdapterC = "/dev/serial/by-id/usb-Silicon_CP2102_C3-if00-port0";
+
+class SourceDialog : public DialogTest {
+protected:
+    std::unique_ptr<ui::TComPrtOpt> open(const PortSettings& current, const std::string& storedDevice,
+                                         std::vector<SerialDevice> machine, std::vector<ExtraSource> extras = {})
+    {
+        auto dialog = std::make_unique<ui::TComPrtOpt>(dataModule, current, storedDevice, std::move(machine),
+                                                       std::move(extras));
+        showActive(*dialog);
+        return dialog;
+    }
+
+    static QStringList entries(const ui::TComPrtOpt& dialog)
+    {
+        QStringList texts;
+        const auto& list = child<QComboBox>(dialog, "SourceList");
+        for (int i = 0; i < list.count(); ++i)
+            texts << list.itemText(i);
+        return texts;
+    }
+
+    static QString selected(const ui::TComPrtOpt& dialog) { return child<QComboBox>(dialog, "SourceList").currentText(); }
+
+    static void choose(ui::TComPrtOpt& dialog, const QString& startOfEntry)
+    {
+        auto& list = child<QComboBox>(dialog, "SourceList");
+        list.setCurrentIndex(list.findText(startOfEntry, Qt::MatchStartsWith));
+        QTest::mouseClick(&child<QPushButton>(dialog, "DoneBtn"), Qt::LeftButton);
+    }
+
+    static PortSettings direct(int32_t port)
+    {
+        PortSettings p;
+        p.mode = LinkMode::Direct;
+        p.portNumber = port;
+        return p;
+    }
+
+    const std::vector<SerialDevice> machine{{1, kAdapterA, "FT232R USB UART"}, {3, kAdapterC, "CP2102"}};
+    FakePort port;
+    MemorySettingsStore store;
+    PanelLink link{port, store};
+};
+
+TEST_F(SourceDialog, ListsNoneThenModemThenDirectEntriesWithDescriptions)
+{
+    auto dialog = open(PortSettings{}, {}, machine);
+    EXPECT_EQ(dialog->windowTitle(), "Communications Source");
+    EXPECT_EQ(entries(*dialog), (QStringList{"None", "Modem via COM1  (FT232R USB UART)", "Modem via COM3  (CP2102)",
+                                             "Direct via COM1  (FT232R USB UART)", "Direct via COM3  (CP2102)"}));
+    EXPECT_EQ(selected(*dialog), "None");
+}
+
+TEST_F(SourceDialog, DirectOnPort3IsStoredWithItsDevice)
+{
+    auto dialog = open(PortSettings{}, {}, machine);
+    choose(*dialog, "Direct via COM3");
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    const auto selection = dialog->selection();
+    ASSERT_TRUE(selection.has_value());
+    EXPECT_EQ(applySourceSelection(link, store, *selection), std::nullopt);
+
+    EXPECT_EQ(store.readInteger(kPortKey, "PortDev"), 2);
+    EXPECT_EQ(store.readText(kPortKey, "ComPort"), "COM3");
+    EXPECT_EQ(store.readInteger(kPortKey, "PortID"), 3);
+    EXPECT_EQ(store.readInteger(kPortKey, "BaudRate"), 9600);
+    EXPECT_EQ(store.readText(kPortKey, kPortDeviceValue), kAdapterC);
+    EXPECT_EQ(port.openedName, kAdapterC);
+    EXPECT_EQ(port.openedBaud, 9600);
+}
+
+TEST_F(SourceDialog, TheStoredDeviceIsFoundUnderItsNewNumber)
+{
+    // Plugged in another order: the adapter that was COM3 is COM1 today.
+    const std::vector<SerialDevice> today{{1, kAdapterC, "CP2102"}, {2, kAdapterA, "FT232R USB UART"}};
+    auto dialog = open(direct(3), kAdapterC, today);
+    EXPECT_EQ(selected(*dialog), "Direct via COM1  (CP2102)");
+}
+
+TEST_F(SourceDialog, AnAbsentPortLeavesNothingSelected)
+{
+    const struct {
+        const char* why;
+        PortSettings current;
+        std::string storedDevice;
+    } cases[] = {
+        {"port number not there", direct(2), {}},
+        {"stored device unplugged", direct(1), "/dev/serial/by-id/usb-gone"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto dialog = open(c.current, c.storedDevice, machine);
+        EXPECT_EQ(child<QComboBox>(*dialog, "SourceList").currentIndex(), -1);
+        EXPECT_FALSE(child<QPushButton>(*dialog, "DoneBtn").isEnabled());
+        EXPECT_FALSE(dialog->selection().has_value());
+    }
+}
+
+TEST_F(SourceDialog, ChoosingNoneClosesTheLinkAndForgetsTheDevice)
+{
+    store.writeText(kPortKey, kPortDeviceValue, kAdapterA);
+    auto dialog = open(direct(1), kAdapterA, machine);
+    choose(*dialog, "None");
+    ASSERT_TRUE(dialog->selection().has_value());
+    applySourceSelection(link, store, *dialog->selection());
+    EXPECT_EQ(store.readInteger(kPortKey, "PortDev"), 0);
+    EXPECT_EQ(store.readText(kPortKey, kPortDeviceValue), "");
+    EXPECT_FALSE(link.isOpen());
+}
+
+TEST_F(SourceDialog, TheSimulatedPanelIsUsedForThisRunOnly)
+{
+    auto dialog = open(PortSettings{}, {}, machine, {{"Simulated panel", "/dev/pts/7"}});
+    EXPECT_EQ(entries(*dialog).back(), "Simulated panel");
+    choose(*dialog, "Simulated panel");
+    ASSERT_TRUE(dialog->selection().has_value());
+    EXPECT_EQ(applySourceSelection(link, store, *dialog->selection()), std::nullopt);
+
+    EXPECT_EQ(port.openedName, "/dev/pts/7");
+    EXPECT_EQ(port.openedBaud, 9600);
+    EXPECT_EQ(store.size(), 0u);
+}
+
+TEST_F(SourceDialog, AtStartUpTheStoredDeviceIsOpened)
+{
+    writePortKey(store, direct(3));
+    writePortDevice(store, kAdapterC);
+    link.load();
+    useStoredPortDevice(link, store);
+    EXPECT_EQ(link.open(), std::nullopt);
+    EXPECT_EQ(port.openedName, kAdapterC);
+}
+
+} // namespace
+} // namespace kvt::test

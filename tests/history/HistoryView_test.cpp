@@ -1,0 +1,150 @@
+// The rules of the history window without the window: the caption beside a changed value's
+// technical name, what a selection of records shows, and who may load a version.
+
+#include "HistoryFixture.h"
+
+#include "history/FieldCaptions.h"
+#include "history/HistoryView.h"
+
+namespace kvt::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct CaptionCase {
+    const char* name;
+    const char* caption;
+};
+
+TEST(FieldCaptions, TheEditorsCaptionElseTheFieldTablesElseNone)
+{
+    const CaptionCase cases[] = {
+        // the zone editor's check box, not the field table's "Use 2k2 End of Line Resistor"
+        {"Zone_Class[0].EolResistor", "End of Line resistor"},
+        {"Zone_Class[15].EntryDelay", "Entry Delay"},
+        // the field table has none; the editor's label has it
+        {"Zone_Class[3].VibrationSetting", "Vibration Sensitivity"},
+        // one element of an array, each with a control of its own
+        {"Dial_Class[0].EventScenes[2]", "Keypad Fire"},
+        {"Dial_Class[0].TestDays[1]", "Mon"},
+        // the dialler's own caption wins over the times editor's "Mains Fail Reporting Delay"
+        {"Dial_Class[0].MainsFailDelay", "Mains Fail Delay"},
+        // boxes for single bits and the parts of a PA reference name no whole field
+        {"Partn_Class[1].ArmKeyKeypads", "Arm Key Active During Exit Delay"},
+        {"Zone_Class[4].PaMessage.mode", "Zone Active PA Message"},
+        {"Zone_Class[4].PaMessage.number", "Zone Active PA Message"},
+        // a field that neither an editor nor its table names
+        {"Zone_Class[1].LcdName", ""},
+        // the site details
+        {"location", "Location"},
+        {"securityCode", "Security Code"},
+        {"notes", "Notes"},
+        {"checks[2]", ""},
+        // not a value's name
+        {"Nowhere_Class[1].EntryDelay", ""},
+        {"Zone_Class[1].NoSuchField", ""},
+        {"Zone_Class.EntryDelay", ""},
+        {"", ""},
+    };
+    const FieldCaptions captions;
+    for (const auto& c : cases)
+        EXPECT_EQ(captions.captionOf(c.name), c.caption) << c.name;
+}
+
+TEST(FieldCaptions, TheActiveLanguageReplacesTheBuiltInCaptions)
+{
+    std::vector<FormTexts> texts = FieldCaptions::builtInTexts();
+    for (FormTexts& form : texts) {
+        if (form.section() == "ZONES")
+            form.set("ChkZEol.Caption", "EOL-Widerstand");
+        if (form.section() == "MAIN FORM")
+            form.set("LocLab.Caption", "Ort");
+    }
+    const FieldCaptions captions(std::move(texts));
+    EXPECT_EQ(captions.captionOf("Zone_Class[0].EolResistor"), "EOL-Widerstand");
+    EXPECT_EQ(captions.captionOf("location"), "Ort");
+    EXPECT_EQ(captions.captionOf("Zone_Class[0].EntryDelay"), "Entry Delay");
+}
+
+TEST(FieldCaptions, TheNameOfAChangeLineEndsAtItsFirstColon)
+{
+    EXPECT_EQ(changedName("Zone_Class[2].EntryDelay: 0 -> 30"), "Zone_Class[2].EntryDelay");
+    EXPECT_EQ(changedName(R"(location: "a: b" -> "c")"), "location");
+    EXPECT_EQ(changedName("no colon"), "no colon");
+}
+
+class HistoryView : public HistoryFixture {
+protected:
+    HistoryDatabase open() { return HistoryDatabase(historyFile(), kSomeTime); }
+};
+
+TEST_F(HistoryView, OneRecordShowsItsChangesTwoTheirDifferencesOlderToNewer)
+{
+    const int64_t first = record(TransferKind::Read, "Smith", *factorySite());
+    record(TransferKind::Write, "Smith", *factorySite({"Zone_Class[2].EntryDelay=30"}));
+    const int64_t third = record(TransferKind::Write, "Smith", *factorySite({"Zone_Class[2].EntryDelay=45"}));
+    const int64_t clock = record(TransferKind::Clock, "Smith", *factorySite());
+    HistoryDatabase history = open();
+
+    EXPECT_EQ(viewOfSelection(history, {}).shows, SelectionShows::Nothing);
+    const SelectionView one = viewOfSelection(history, {third});
+    EXPECT_EQ(one.shows, SelectionShows::Changes);
+    EXPECT_EQ(one.lines, Strings{"Zone_Class[2].EntryDelay: 30 -> 45"});
+    // Selected newest first, compared oldest first.
+    const SelectionView two = viewOfSelection(history, {third, first});
+    EXPECT_EQ(two.shows, SelectionShows::Differences);
+    EXPECT_EQ(two.lines, Strings{"Zone_Class[2].EntryDelay: 0 -> 45"});
+    EXPECT_EQ(viewOfSelection(history, {first, third, clock}).shows, SelectionShows::TooMany);
+
+    const SelectionView withClock = viewOfSelection(history, {first, clock});
+    EXPECT_EQ(withClock.lines, Strings{});
+    EXPECT_NE(withClock.failure.find("kept no configuration"), std::string::npos) << withClock.failure;
+}
+
+TEST_F(HistoryView, TheOpenSiteOrEverySiteNewestFirst)
+{
+    const int64_t a = record(TransferKind::Read, "Smith", *factorySite());
+    const int64_t b = record(TransferKind::Read, "Jones", *factorySite());
+    const int64_t c = record(TransferKind::Write, "smith", *factorySite());
+    HistoryDatabase history = open();
+    auto ids = [](const std::vector<HistoryRecord>& records) {
+        std::vector<int64_t> numbers;
+        for (const auto& r : records)
+            numbers.push_back(r.id);
+        return numbers;
+    };
+    EXPECT_EQ(ids(listedRecords(history, "SMITH", false)), (std::vector<int64_t>{c, a}));
+    EXPECT_EQ(ids(listedRecords(history, "SMITH", true)), (std::vector<int64_t>{c, b, a}));
+}
+
+OperatorLogin loginWith(std::initializer_list<Right> rights)
+{
+    OperatorLogin login;
+    login.name = "VIZUZ";
+    for (Right r : rights)
+        login.Rights[indexOf(r)] = 1;
+    return login;
+}
+
+TEST(LoadThisVersion, OneRecordWithAConfigurationForRight13Or14)
+{
+    HistoryRecord kept;
+    kept.hasConfiguration = true;
+    HistoryRecord clock;
+    const std::vector<HistoryRecord> one{kept}, none{}, two{kept, kept}, noConfiguration{clock};
+    const OperatorLogin viewer = loginWith({Right::ViewConfiguration});
+    const OperatorLogin changer = loginWith({Right::ChangeConfiguration});
+    const OperatorLogin other = loginWith({Right::DownloadFromPanel, Right::UploadToPanel, Right::DeleteConfiguration});
+
+    EXPECT_TRUE(mayLoadVersion(viewer, one));
+    EXPECT_TRUE(mayLoadVersion(changer, one));
+    EXPECT_FALSE(mayLoadVersion(other, one));
+    EXPECT_FALSE(mayLoadVersion(changer, none));
+    EXPECT_FALSE(mayLoadVersion(changer, two));
+    EXPECT_FALSE(mayLoadVersion(changer, noConfiguration));
+    EXPECT_TRUE(historyRights().isMetBy(viewer));
+    EXPECT_FALSE(historyRights().isMetBy(other));
+}
+
+} // namespace
+} // namespace kvt::test
