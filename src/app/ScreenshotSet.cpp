@@ -8,6 +8,15 @@
 #include "link/MemorySettingsStore.h"
 #include "model/SiteAssignment.h"
 
+#include "database/ui/TFileDlg.h"
+#include "link/ui/TComPrtOpt.h"
+#include "link/ui/TDialProgress.h"
+#include "link/ui/TDialerParametersForm.h"
+#include "link/ui/TModemForm.h"
+#include "link/ui/TfrmHelp.h"
+#include "locale/ui/THeadings.h"
+#include "logins/ui/TfrmPassword.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -55,6 +64,43 @@ W* child(QWidget& window, const char* name)
     return window.findChild<W*>(QString::fromLatin1(name));
 }
 
+void dialogPictures(Camera& camera, ui::TDMod& dataModule, TMainForm& form)
+{
+    const auto save = [](const LoginTable&) {};
+    OperatorLogin& self = form.logins().logins().front();
+    for (const auto& [mode, name] : {std::pair{PasswordDialogMode::ChangeOwn, "password-change-own"},
+                                     {PasswordDialogMode::CreateNew, "password-create-new"}}) {
+        ui::TfrmPassword password(dataModule, form.logins(), self, mode, save, &form);
+        camera.take(password, name);
+    }
+    ui::THeadings headings(dataModule, form.logins(), self, save, &form);
+    camera.take(headings, "headings");
+    form.database().setCurrentDirectory("\\Configurations");
+    form.database().addFile("Smith Farm", std::vector<uint8_t>{0});
+    form.database().addFile("Jones Garage", std::vector<uint8_t>{0});
+    ui::TFileDlg files(dataModule, form.database(), form.site().panel, [&form] { return form.site().details; }, &form);
+    files.prepare(0, FileDialogMode::Delete, true);
+    camera.take(files, "file-dialog");
+    const std::vector<SerialDevice> devices{{1, "/dev/serial/by-id/usb-FTDI_FT232R-if00-port0", "FT232R USB UART"},
+                                            {2, "/dev/ttyS0", "16550A UART"}};
+    ui::TComPrtOpt source(dataModule, form.link().settings().port, "", devices,
+                          {{"Simulated panel", RoutedSerialPort::kSimulatedDevice}}, &form);
+    camera.take(source, "link-source");
+    ui::TModemForm modem(dataModule, form.link().settings().modem, &form);
+    camera.take(modem, "link-modem");
+    ui::TDialerParametersForm dialler(dataModule, form.link().settings().dialer, &form);
+    camera.take(dialler, "link-dialler");
+    ui::TfrmHelp help(dataModule, &form);
+    camera.take(help, "dial-string-help");
+    ui::TDialProgress progress(dataModule, [] {}, &form);
+    DialProgress dialling;
+    dialling.number = "0W01632960123";
+    dialling.attempt = 2;
+    dialling.maxAttempts = 10;
+    progress.showProgress(dialling);
+    camera.take(progress, "dial-progress");
+}
+
 void mainWindowPictures(Camera& camera, ui::TDMod& dataModule)
 {
     MemorySettingsStore settings;
@@ -86,12 +132,13 @@ void mainWindowPictures(Camera& camera, ui::TDMod& dataModule)
     camera.take(form, "main-after-login");
 
     child<QAbstractButton>(form, "DialBtn")->click();
-    runTicks(form, [&] { return form.protocol().connected() && form.protocol().codeAccepted(); });
+    runTicks(form, [&] { return form.protocol().connected() && form.protocol().clockRecord().has_value(); });
     runTicks(form, [&] { return child<QAbstractButton>(form, "DownBtn")->isEnabled(); });
     child<QAbstractButton>(form, "DownBtn")->click();
-    runTicks(form, [&] { return form.protocol().referenceValid() && form.protocol().activeCommand() == 0; });
+    runTicks(form, [&] { return form.protocol().referenceValid() && form.protocol().pressedButton() == SpeedButton::None; });
     camera.take(form, "main-connected-after-read");
     form.protocol().closeProgram();
+    dialogPictures(camera, dataModule, form);
 }
 
 } // namespace

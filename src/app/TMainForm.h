@@ -160,6 +160,7 @@ private:
     void commandsChanged(const ConnectionCommands& commands) override;
     void panelVersionChanged(const std::optional<std::string>& text) override;
     void panelClockChanged(const std::optional<std::string>& text) override;
+    void panelClockRead(const PanelClock& clock) override;
     void message(const LinkMessage& message) override;
     void readCompleted() override;
     void writeCompleted() override;

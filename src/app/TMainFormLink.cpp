@@ -200,9 +200,14 @@ void TMainForm::panelVersionChanged(const std::optional<std::string>& text)
 
 void TMainForm::panelClockChanged(const std::optional<std::string>& text)
 {
+    // The label says "Panel Time" itself; the clock's own text comes with the reading.
     PClock->setVisible(text.has_value());
     PanClock->setVisible(text.has_value());
-    PanClock->setText(qs(text.value_or("")));
+}
+
+void TMainForm::panelClockRead(const PanelClock& clock)
+{
+    PanClock->setText(qs(formatPanelClock(clock)));
 }
 
 void TMainForm::message(const LinkMessage& message)

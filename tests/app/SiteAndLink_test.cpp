@@ -17,6 +17,7 @@ protected:
         click("DialBtn");
         ASSERT_TRUE(runTicksUntil([this] { return form->protocol().connected() && form->protocol().codeAccepted(); }));
         ASSERT_TRUE(runTicksUntil([this] { return widget<QToolButton>("DownBtn")->isEnabled(); }));
+        ASSERT_TRUE(runTicksUntil([this] { return form->protocol().clockRecord().has_value(); }));
     }
 };
 
@@ -30,6 +31,8 @@ TEST_F(SiteAndLink, ReadEditWriteAgainstTheSimulatedPanel)
     connectToPanel();
     EXPECT_TRUE(widget<QLabel>("Message")->isVisible());
     EXPECT_TRUE(widget<QLabel>("Message")->text().startsWith("Panel Version"));
+    EXPECT_TRUE(widget<QLabel>("PanClock")->isVisible());
+    EXPECT_EQ(widget<QLabel>("PanClock")->text().size(), 19) << widget<QLabel>("PanClock")->text().toStdString();
 
     int highest = 0;
     QObject::connect(widget<QProgressBar>("Meter"), &QProgressBar::valueChanged,

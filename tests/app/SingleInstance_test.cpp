@@ -1,0 +1,64 @@
+// The built program as a process: one instance per data folder, and its command-line options.
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The program is built beside the test programs.
+QString program()
+{
+    return QCoreApplication::applicationDirPath() + "/kvt16i";
+}
+
+QProcessEnvironment offscreen()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    return environment;
+}
+
+TEST(SingleInstance, SecondProgramOnTheSameDataFolderEndsAtOnce)
+{
+    QTemporaryDir data;
+    QProcess first;
+    first.setProcessEnvironment(offscreen());
+    first.start(program(), {"--data", data.path()});
+    ASSERT_TRUE(first.waitForStarted());
+    // The first holds its lock once the database exists.
+    for (int i = 0; i < 200 && !QFile::exists(data.path() + "/kvt16i.cf"); ++i)
+        QThread::msleep(25);
+    ASSERT_TRUE(QFile::exists(data.path() + "/kvt16i.cf"));
+
+    QProcess second;
+    second.setProcessEnvironment(offscreen());
+    second.start(program(), {"--data", data.path()});
+    ASSERT_TRUE(second.waitForFinished(5000));
+    EXPECT_EQ(second.exitCode(), 1);
+
+    first.terminate();
+    first.waitForFinished(5000);
+}
+
+TEST(CommandLine, HelpAndVersionAnswerWithoutAWindow)
+{
+    QProcess help;
+    help.setProcessEnvironment(offscreen());
+    help.start(program(), {"--help"});
+    ASSERT_TRUE(help.waitForFinished(5000));
+    const QString text = QString::fromLocal8Bit(help.readAllStandardOutput());
+    EXPECT_TRUE(text.contains("--simulate-panel")) << text.toStdString();
+    EXPECT_TRUE(text.contains("--data")) << text.toStdString();
+
+    QProcess version;
+    version.setProcessEnvironment(offscreen());
+    version.start(program(), {"--version"});
+    ASSERT_TRUE(version.waitForFinished(5000));
+    EXPECT_TRUE(QString::fromLocal8Bit(version.readAllStandardOutput()).contains("6.2.0"));
+}
+
+} // namespace
