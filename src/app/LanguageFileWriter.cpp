@@ -10,27 +10,15 @@
 
 #include <QTemporaryDir>
 
-#ifdef HAVE_KVT16_LINK_UI
 #include "link/ui/LinkUiTexts.h"
-#endif
-#ifdef HAVE_KVT16_LOGINS_UI
 #include "logins/ui/LoginsUiTexts.h"
-#endif
-#ifdef HAVE_KVT16_DATABASE_UI
 #include "database/ui/DatabaseUiTexts.h"
-#endif
-#ifdef HAVE_KVT16_LOCALE_UI
 #include "locale/ui/LocaleUiTexts.h"
-#endif
-#ifdef HAVE_KVT16_EVENTS_UI
+#include "editors/ui/EditorWindowTexts.h"
+#include "history/ui/HistoryWindowTexts.h"
 #include "events/ui/EventsUiTexts.h"
-#endif
-#ifdef HAVE_KVT16_MONITOR_UI
 #include "monitor/ui/MonitorUiTexts.h"
-#endif
-#ifdef HAVE_KVT16_REPORT_UI
 #include "report/ui/ReportUiTexts.h"
-#endif
 
 namespace kvt::app {
 
@@ -47,27 +35,15 @@ std::vector<FormTexts> allWindowTexts(ui::TDMod& dataModule)
     all.push_back(TAboutBox(dataModule).texts());
     all.push_back(messageTableTexts());
     const auto add = [&all](std::vector<FormTexts> more) { all.insert(all.end(), more.begin(), more.end()); };
-#ifdef HAVE_KVT16_LINK_UI
     add(ui::linkUiFormTexts(dataModule));
-#endif
-#ifdef HAVE_KVT16_LOGINS_UI
     add(ui::loginsUiFormTexts(dataModule));
-#endif
-#ifdef HAVE_KVT16_DATABASE_UI
     add(ui::databaseUiFormTexts(dataModule));
-#endif
-#ifdef HAVE_KVT16_LOCALE_UI
     add(ui::localeUiFormTexts(dataModule));
-#endif
-#ifdef HAVE_KVT16_EVENTS_UI
+    add(ui::editorWindowTexts(dataModule));
+    all.push_back(ui::historyWindowTexts(dataModule));
     add(ui::eventsUiFormTexts(dataModule));
-#endif
-#ifdef HAVE_KVT16_MONITOR_UI
     add(ui::monitorUiFormTexts(dataModule));
-#endif
-#ifdef HAVE_KVT16_REPORT_UI
     add(ui::reportUiFormTexts(dataModule));
-#endif
     return all;
 }
 

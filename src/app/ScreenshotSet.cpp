@@ -9,6 +9,8 @@
 #include "model/SiteAssignment.h"
 
 #include "database/ui/TFileDlg.h"
+#include "editors/ui/TIntermed.h"
+#include "editors/ui/TTimeZones.h"
 #include "link/ui/TComPrtOpt.h"
 #include "link/ui/TDialProgress.h"
 #include "link/ui/TDialerParametersForm.h"
@@ -101,6 +103,39 @@ void dialogPictures(Camera& camera, ui::TDMod& dataModule, TMainForm& form)
     camera.take(progress, "dial-progress");
 }
 
+void editorPictures(Camera& camera, ui::TDMod& dataModule)
+{
+    PanelDefinition panel;
+    SiteDetails details;
+    panel.SetAllDefaults(true);
+    applyAssignment("User_Class[0].Name=Office manager", details, panel);
+    applyAssignment("Zone_Class[0].Description=Front door", details, panel);
+    applyAssignment("Zone_Class[1].Description=Hall PIR", details, panel);
+    applyAssignment("TZone_Class[0].Description=Office hours", details, panel);
+    for (const char* day : {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday"})
+        applyAssignment(std::string("TZone_Class[0].") + day + "=1", details, panel);
+    applyAssignment("TZone_Class[0].StartTime=28800", details, panel);
+    applyAssignment("TZone_Class[0].EndTime=61200", details, panel);
+    OperatorLogin login;
+    login.Rights.fill(1);
+    ui::TIntermed hub(dataModule, panel, login, [] {}, nullptr);
+    hub.setPrintReport([](QWidget*) {});
+    hub.setDialHelp([](QWidget*) {});
+    camera.take(hub, "editors-hub");
+    for (const char* button : {"UserBtn", "ZoneBtn", "PartnBtn", "OutsBtn", "KbdBtn", "TZoneBtn", "TimesBtn",
+                               "RadioBtn", "PendBtn", "PhoneBtn", "SceneBtn", "DialBtn", "MiscBtn", "MsgBtn"}) {
+        std::unique_ptr<QDialog> editor = hub.createEditor(button);
+        if (!editor)
+            continue;
+        std::string name = button;
+        name = "editor-" + name.substr(0, name.size() - 3);
+        camera.take(*editor, name);
+        editor->hide();
+    }
+    hub.picker().startPick(0x05);
+    camera.take(hub.picker(), "editor-time-zone-picker");
+}
+
 void mainWindowPictures(Camera& camera, ui::TDMod& dataModule)
 {
     MemorySettingsStore settings;
@@ -152,6 +187,7 @@ int takeScreenshots(const std::string& folder)
     camera.take(splash, "splash");
     splash.hide();
     mainWindowPictures(camera, dataModule);
+    editorPictures(camera, dataModule);
     TAboutBox about(dataModule);
     camera.take(about, "about");
     return camera.failures();

@@ -3,6 +3,8 @@
 #include "logins/DatabaseStartup.h"
 #include "logins/LoginTableStore.h"
 #include "database/ui/TFileDlg.h"
+#include "events/ui/TEvForm.h"
+#include "history/SiteHistory.h"
 #include "ui/MessageBoxes.h"
 
 #include <QAction>
@@ -130,6 +132,7 @@ void TMainForm::FormShow()
     showHeadings();
     showSiteDetails();
     loadRecentList();
+    history_ = std::make_unique<SiteHistory>(dataModule_.dataFolder());
     openLink();
 
     const std::filesystem::path folder = dataModule_.dataFolder();
@@ -193,7 +196,7 @@ void TMainForm::setStartupEnabling()
              Location, PhNumb, SecCode, UpdateBtn, NewBtn, LoadBtn, ConfigBtn, SaveBtn, PrinBtn, DialBtn, HangBtn,
              DownBtn, UpBtn, ClkBtn, EventBtn, RealBtn, KbdBtn, EvShowBtn, EvLoadBtn, EvSaveBtn, EvPrintBtn})
         w->setEnabled(false);
-    for (QAction* a : {NewItem, LoadItem, SaveItem, DeleteItem, PrintItem, ImportItem, ExportItem, EvViewItem,
+    for (QAction* a : {NewItem, LoadItem, SaveItem, DeleteItem, HistoryItem, PrintItem, ImportItem, ExportItem, EvViewItem,
                        EvLoadItem, EvSaveItem, EvPrintItem, EvDeleteItem, EvImportItem, EvExportItem, CreateNewItem,
                        EditExistingItem, HeadingsItem, ChangeOwnItem})
         a->setEnabled(false);
@@ -221,6 +224,20 @@ void TMainForm::connectCommands()
     connect(SaveItem, &QAction::triggered, this, [this] { SaveBtnClick(); });
     connect(ConfigBtn, &QPushButton::clicked, this, [this] { ConfigBtnClick(); });
     connect(DeleteItem, &QAction::triggered, this, [this] { DeleteItemClick(0); });
+    connect(HistoryItem, &QAction::triggered, this, [this] { HistoryClick(); });
+    connect(EvShowBtn, &QPushButton::clicked, this, [this] { EvShowBtnClick(); });
+    connect(EvViewItem, &QAction::triggered, this, [this] { EvShowBtnClick(); });
+    connect(EvLoadBtn, &QPushButton::clicked, this, [this] { EvLoadBtnClick(); });
+    connect(EvLoadItem, &QAction::triggered, this, [this] { EvLoadBtnClick(); });
+    connect(EvSaveBtn, &QPushButton::clicked, this, [this] { EvSaveBtnClick(); });
+    connect(EvSaveItem, &QAction::triggered, this, [this] { EvSaveBtnClick(); });
+    connect(EvPrintBtn, &QPushButton::clicked, this, [this] { EvPrintBtnClick(); });
+    connect(EvPrintItem, &QAction::triggered, this, [this] { EvPrintBtnClick(); });
+    connect(RealBtn, &QPushButton::clicked, this, [this] { RealBtnClick(); });
+    connect(KbdBtn, &QPushButton::clicked, this, [this] { KbdBtnClick(); });
+    connect(PrinBtn, &QPushButton::clicked, this, [this] { printConfiguration(this); });
+    connect(PrintItem, &QAction::triggered, this, [this] { printConfiguration(this); });
+    connect(PrinterSetupItem, &QAction::triggered, this, [this] { PrinterSetupClick(); });
     connect(EvDeleteItem, &QAction::triggered, this, [this] { DeleteItemClick(1); });
     connect(ImportItem, &QAction::triggered, this, [this] { ImportConfigClick(); });
     connect(ExportItem, &QAction::triggered, this, [this] { ExportConfigClick(); });

@@ -6,6 +6,7 @@
 #include "app/MainFormServices.h"
 #include "database/CustomerDatabase.h"
 #include "database/RecentEntry.h"
+#include "history/TransferKind.h"
 #include "database/RememberedFolder.h"
 #include "link/PanelLink.h"
 #include "logins/LoginPrompt.h"
@@ -36,8 +37,13 @@ class QToolButton;
 
 namespace kvt::ui {
 class TDialProgress;
+class TEvForm;
 class TFileDlg;
 } // namespace kvt::ui
+
+namespace kvt {
+class SiteHistory;
+}
 
 namespace kvt::app {
 
@@ -135,6 +141,23 @@ private:
     void eventsPresent();
     RecentEntryTexts loadTexts() const;
 
+    // events, monitors and the configuration print (TMainFormWindows.cpp)
+    std::unique_ptr<ui::TEvForm> makeEventViewer();
+    void eventViewerDone();
+    void EvShowBtnClick();
+    void EvLoadBtnClick();
+    void EvSaveBtnClick();
+    void EvPrintBtnClick();
+    void RealBtnClick();
+    void KbdBtnClick();
+    void printConfiguration(QWidget* parent);
+    void PrinterSetupClick();
+
+    // the site history (TMainFormHistory.cpp)
+    void recordTransfer(TransferKind kind, bool withConfiguration);
+    void HistoryClick();
+    bool historyAllowed() const;
+
     // the link (TMainFormLink.cpp)
     void createLink();
     void openLink();
@@ -164,6 +187,8 @@ private:
     void message(const LinkMessage& message) override;
     void readCompleted() override;
     void writeCompleted() override;
+    void securityCodeSent() override;
+    void clockSet() override;
     void eventsRead(const EventBuffer& buffer) override;
     void protocolFault(const std::string& reason) override;
     void connectionEnded() override;
@@ -193,6 +218,9 @@ private:
     QTimer* tickTimer_ = nullptr;
     ui::TDialProgress* dialProgress_ = nullptr;  // while a dial runs in modem mode
     std::unique_ptr<ui::TFileDlg> fileDialog_;
+    std::unique_ptr<SiteHistory> history_;
+    ui::TEvForm* eventViewer_ = nullptr;  // while the viewer is open
+    uint32_t reportSelection_ = 0xFFFFFFFFu;  // every section, until the operator chooses
     std::unique_ptr<std::ofstream> traceFile_;
     std::unique_ptr<LineTrace> trace_;
     QElapsedTimer traceClock_;
@@ -254,6 +282,7 @@ private:
     QAction* PrintItem = nullptr;
     QAction* ImportItem = nullptr;
     QAction* ExportItem = nullptr;
+    QAction* HistoryItem = nullptr;
     QAction* EvViewItem = nullptr;
     QAction* EvLoadItem = nullptr;
     QAction* EvSaveItem = nullptr;

@@ -4,6 +4,8 @@
 #include "app/TMainForm.h"
 
 #include "database/ui/TFileDlg.h"
+#include "editors/ui/TIntermed.h"
+#include "link/ui/TfrmHelp.h"
 #include "link/ui/SourceDevices.h"
 #include "link/ui/TComPrtOpt.h"
 #include "link/ui/TDialerParametersForm.h"
@@ -27,6 +29,14 @@ void TMainForm::rearmAfterDialog()
 
 void TMainForm::ConfigBtnClick()
 {
+    ui::TIntermed hub(dataModule_, site_.panel, *current_, [this] { site_.detailsModified = true; }, this);
+    if (allowed_.print)
+        hub.setPrintReport([this](QWidget* parent) { printConfiguration(parent); });
+    hub.setDialHelp([this](QWidget* parent) {
+        ui::TfrmHelp help(dataModule_, parent);
+        help.exec();
+    });
+    hub.exec();
     rearmAfterDialog();
 }
 

@@ -4,6 +4,7 @@
 
 #include "events/OperatorRights.h"
 #include "image/PendingWrite.h"
+#include "events/ui/TEvForm.h"
 #include "link/TextLineTrace.h"
 #include "link/ui/SourceDevices.h"
 #include "link/ui/TDialProgress.h"
@@ -219,11 +220,23 @@ void TMainForm::readCompleted()
 {
     // The stores now hold what the panel holds.
     showSiteDetails();
+    recordTransfer(TransferKind::Read, true);
 }
 
 void TMainForm::writeCompleted()
 {
     showSiteDetails();
+    recordTransfer(TransferKind::Write, true);
+}
+
+void TMainForm::securityCodeSent()
+{
+    recordTransfer(TransferKind::Update, true);
+}
+
+void TMainForm::clockSet()
+{
+    recordTransfer(TransferKind::Clock, false);
 }
 
 void TMainForm::eventsRead(const EventBuffer& buffer)
@@ -231,6 +244,9 @@ void TMainForm::eventsRead(const EventBuffer& buffer)
     eventBuffer_ = buffer;
     lastEventFile_.reset();
     eventLocation_ = site_.details.location;
+    if (eventViewer_ != nullptr)
+        eventViewer_->Decode();
+    recordTransfer(TransferKind::Events, false);
 }
 
 void TMainForm::protocolFault(const std::string& reason)

@@ -86,15 +86,14 @@ void TMainForm::applyRights()
     SaveBtn->setEnabled(c.save);
     SaveItem->setEnabled(c.save);
     DeleteItem->setEnabled(c.deleteConfig);
-    // The report is not part of this program yet: Print stays disabled until it is.
-    PrinBtn->setEnabled(false);
-    PrintItem->setEnabled(false);
+    HistoryItem->setEnabled(historyAllowed());
+    PrinBtn->setEnabled(c.print);
+    PrintItem->setEnabled(c.print);
     ImportItem->setEnabled(c.importConfig);
     ExportItem->setEnabled(c.exportConfig);
     PrinterSetupItem->setEnabled(c.printerSetup);
-    // The event viewer is not part of this program yet: its Load stays disabled.
-    EvLoadBtn->setEnabled(false);
-    EvLoadItem->setEnabled(false);
+    EvLoadBtn->setEnabled(c.eventsLoad);
+    EvLoadItem->setEnabled(c.eventsLoad);
     EvDeleteItem->setEnabled(c.eventsDelete);
     EvImportItem->setEnabled(c.eventsImport);
     HeadingsItem->setEnabled(c.changeHeadings);
@@ -123,15 +122,14 @@ void TMainForm::applyConnectionCommands(const ConnectionCommands& commands)
     UpBtn->setEnabled(loggedIn && commands.toPanel);
     ClkBtn->setEnabled(loggedIn && commands.synchClock);
     EventBtn->setEnabled(loggedIn && commands.obtainEvents);
-    // The live monitors and the event viewer are not part of this program yet.
-    RealBtn->setEnabled(false);
-    KbdBtn->setEnabled(false);
-    EvShowBtn->setEnabled(false);
-    EvViewItem->setEnabled(false);
-    EvPrintBtn->setEnabled(false);
-    EvPrintItem->setEnabled(false);
-    EvSaveBtn->setEnabled(false);
-    EvSaveItem->setEnabled(false);
+    RealBtn->setEnabled(loggedIn && commands.realTime);
+    KbdBtn->setEnabled(loggedIn && commands.keypadActivity);
+    EvShowBtn->setEnabled(loggedIn && commands.eventView);
+    EvViewItem->setEnabled(loggedIn && commands.eventView);
+    EvPrintBtn->setEnabled(loggedIn && commands.eventPrint);
+    EvPrintItem->setEnabled(loggedIn && commands.eventPrint);
+    EvSaveBtn->setEnabled(loggedIn && commands.eventSave);
+    EvSaveItem->setEnabled(loggedIn && commands.eventSave);
     EvExportItem->setEnabled(loggedIn && commands.eventExport);
 }
 

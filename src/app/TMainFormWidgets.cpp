@@ -279,6 +279,7 @@ void TMainForm::buildMenus()
     ImportItem = item(config, "ImportItem", "&Import");
     ExportItem = item(config, "ExportItem", "&Export");
     DeleteItem = item(config, "DeleteItem", "&Delete");
+    HistoryItem = item(config, "HistoryItem", "&History");
     QMenu* events = submenu(file, "EventsMenu", "&Events");
     EvViewItem = item(events, "EvViewItem", "&View");
     EvLoadItem = item(events, "EvLoadItem", "&Load");
