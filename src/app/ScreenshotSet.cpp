@@ -10,6 +10,13 @@
 
 #include "database/ui/TFileDlg.h"
 #include "editors/ui/TIntermed.h"
+#include "events/ui/TEvForm.h"
+#include "history/SiteHistory.h"
+#include "history/ui/THistoryForm.h"
+#include "monitor/ui/TKeyMonForm.h"
+#include "monitor/ui/TRealForm.h"
+#include "report/ui/TPSel.h"
+#include "sim/SampleEvents.h"
 #include "editors/ui/TTimeZones.h"
 #include "link/ui/TComPrtOpt.h"
 #include "link/ui/TDialProgress.h"
@@ -64,6 +71,66 @@ template <typename W>
 W* child(QWidget& window, const char* name)
 {
     return window.findChild<W*>(QString::fromLatin1(name));
+}
+
+// The monitors on the connected simulated panel, after some ticks of live activity.
+void livePictures(Camera& camera, ui::TDMod& dataModule, TMainForm& form)
+{
+    OperatorRights rights(form.currentLogin()->Rights);
+    {
+        ui::TRealForm monitor(dataModule, &form.protocol(), rights, &form);
+        monitor.show();
+        for (int i = 0; i < 60; ++i) {
+            form.tick();
+            QApplication::processEvents();
+        }
+        camera.take(monitor, "monitor-real-time");
+    }
+    {
+        ui::TKeyMonForm monitor(dataModule, &form.protocol(), &form);
+        monitor.show();
+        for (int i = 0; i < 60; ++i) {
+            form.tick();
+            QApplication::processEvents();
+        }
+        camera.take(monitor, "monitor-keypad");
+    }
+    EventBuffer events = sampleEventBuffer({2026, 12, 13, 11, 45, 0});
+    std::string location = "Smith Farm, Upper Road";
+    std::optional<std::string> fromFile;
+    RememberedFolder folder = RememberedFolder::eventsFolder();
+    ui::TEvForm viewer(dataModule, nullptr, {events, location, fromFile, folder}, rights, &form);
+    camera.take(viewer, "event-viewer");
+    ui::TPSel selection(dataModule, &form);
+    camera.take(selection, "print-selection");
+}
+
+void historyPicture(Camera& camera, ui::TDMod& dataModule)
+{
+    PanelDefinition panel;
+    SiteDetails details;
+    panel.SetAllDefaults(true);
+    details.location = "Smith Farm, Upper Road";
+    const auto record = [&](TransferKind kind, const char* who, const char* site, int minutes) {
+        CompletedTransfer transfer{std::chrono::sys_seconds{std::chrono::seconds{1'796'000'000 + minutes * 60}}, who,
+                                   kind, site, 620, details.blockChecks};
+        recordCompletedTransfer(dataModule.dataFolder(), transfer, details,
+                                kind == TransferKind::Clock ? nullptr : &panel);
+    };
+    record(TransferKind::Read, "anna", "Smith", 0);
+    applyAssignment("Zone_Class[2].EntryDelay=30", details, panel);
+    applyAssignment("Zone_Class[0].Description=Front door", details, panel);
+    applyAssignment("location=Smith Farm shop", details, panel);
+    record(TransferKind::Write, "bert", "Smith", 25);
+    record(TransferKind::Read, "anna", "Jones", 40);
+    record(TransferKind::Clock, "bert", "Smith", 55);
+    SiteHistory history(dataModule.dataFolder());
+    OperatorLogin login;
+    login.Rights.fill(1);
+    ui::THistoryForm window(dataModule, history, login, {details, panel, "Smith"}, {[] { return true; }, [](const std::string&) {}});
+    window.show();
+    window.selectRows({1, 2});
+    camera.take(window, "history");
 }
 
 void dialogPictures(Camera& camera, ui::TDMod& dataModule, TMainForm& form)
@@ -172,6 +239,7 @@ void mainWindowPictures(Camera& camera, ui::TDMod& dataModule)
     child<QAbstractButton>(form, "DownBtn")->click();
     runTicks(form, [&] { return form.protocol().referenceValid() && form.protocol().pressedButton() == SpeedButton::None; });
     camera.take(form, "main-connected-after-read");
+    livePictures(camera, dataModule, form);
     form.protocol().closeProgram();
     dialogPictures(camera, dataModule, form);
 }
@@ -188,6 +256,7 @@ int takeScreenshots(const std::string& folder)
     splash.hide();
     mainWindowPictures(camera, dataModule);
     editorPictures(camera, dataModule);
+    historyPicture(camera, dataModule);
     TAboutBox about(dataModule);
     camera.take(about, "about");
     return camera.failures();
