@@ -46,6 +46,10 @@ public:
     {
         window.show();
         window.raise();
+        // A menu bar shows an action's new state only once its posted change events have run.
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+        window.update();
         QApplication::processEvents();
         const QString file = QString::fromStdString(folder_ + "/" + name + ".png");
         if (!window.grab().save(file)) {

@@ -10,6 +10,8 @@
 #include "link/ui/TDialProgress.h"
 #include "ui/MessageBoxes.h"
 
+#include "ui/QtText.h"
+
 #include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -24,15 +26,8 @@
 #include <fstream>
 
 namespace kvt::app {
-namespace {
 
-QString qs(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
-
+using ui::qs;
 LinkTexts TMainForm::linkTexts() const
 {
     LinkTexts t;

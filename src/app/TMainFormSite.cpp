@@ -9,6 +9,8 @@
 #include "ui/FileDialogs.h"
 #include "ui/MessageBoxes.h"
 
+#include "ui/QtText.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,15 +18,12 @@
 #include <QPushButton>
 
 namespace kvt::app {
+
+using ui::qs;
 namespace {
 
 constexpr const char* kConfigExchangeFilter = "Configuration Files (*.x16)|*.X16";
 constexpr const char* kEventExchangeFilter = "Event Files (*.v16)|*.V16";
-
-QString qs(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // The site's texts are kept in the Western code page, one byte a character, as the panel and
 // the site files hold them.

@@ -1,6 +1,8 @@
 // The main window's components and menus, each under the name the language files address.
 #include "app/TMainForm.h"
 
+#include "ui/NamedWidgets.h"
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -21,12 +23,7 @@
 namespace kvt::app {
 namespace {
 
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using ui::named;
 
 QPushButton* button(const char* name, const char* caption)
 {

@@ -4,6 +4,7 @@
 #include "logins/LoginTableStore.h"
 
 #include <QLabel>
+#include <QMenu>
 
 namespace kvt::test {
 namespace {
@@ -114,6 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
         OperatorCase{"Logins", {18}, {"CreateNewItem", "EditExistingItem", "ChangeOwnItem"}, {"HeadingsItem"}},
         OperatorCase{"Headings", {21}, {"HeadingsItem"}, {"CreateNewItem"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Login, CommunicationsMenuFollowsRightNineteenAtLogin)
+{
+    start();
+    logIn();
+    EXPECT_TRUE(widget<QMenu>("CommsMenu")->menuAction()->isEnabled());
+}
 
 TEST_F(Login, NoLinkModeKeepsDialAndHangupDisabled)
 {

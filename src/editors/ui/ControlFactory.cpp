@@ -6,6 +6,8 @@
 #include "locale/FormTexts.h"
 #include "model/Record.h"
 
+#include "ui/QtText.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,8 +20,6 @@
 
 namespace kvt::ui {
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 bool isEntry(ControlKind kind)
 {

@@ -4,6 +4,8 @@
 #include "editors/ui/RadioGroup.h"
 #include "locale/FormTexts.h"
 
+#include "ui/QtText.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,12 +14,6 @@
 #include <QTabWidget>
 
 namespace kvt::ui {
-namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-} // namespace
-
 void QtEditorView::addPage(const std::string& name, QTabWidget& notebook, QWidget& page)
 {
     pages_[name] = {&notebook, &page};

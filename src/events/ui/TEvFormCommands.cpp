@@ -16,6 +16,8 @@
 #include "ui/MessageBoxes.h"
 #include "util/FileIo.h"
 
+#include "ui/QtText.h"
+
 #include <QPrinter>
 #include <QPushButton>
 
@@ -26,11 +28,6 @@ namespace {
 
 constexpr const char* kCsvFilter = "CSV(*.csv)|*.csv";
 constexpr const char* kCsvSuffix = "csv";
-
-QString qs(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 } // namespace
 

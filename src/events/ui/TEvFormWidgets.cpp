@@ -3,6 +3,8 @@
 
 #include "events/EventTable.h"
 
+#include "ui/NamedWidgets.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,14 +23,6 @@ QPushButton* button(const char* name, const char* text)
     auto* made = new QPushButton(QString::fromLatin1(text));
     made->setObjectName(name);
     made->setAutoDefault(false);
-    return made;
-}
-
-QLabel* label(const char* name, const char* text, QWidget* buddy)
-{
-    auto* made = new QLabel(QString::fromLatin1(text));
-    made->setObjectName(name);
-    made->setBuddy(buddy);
     return made;
 }
 
@@ -84,11 +78,11 @@ QWidget* TEvForm::buildFilter()
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(label("FilterLab", "&Find", FilterText));
+    layout->addWidget(buddyLabel("FilterLab", "&Find", FilterText));
     layout->addWidget(FilterText, 1);
-    layout->addWidget(label("ItemLab", "&Zone / User", FilterItem));
+    layout->addWidget(buddyLabel("ItemLab", "&Zone / User", FilterItem));
     layout->addWidget(FilterItem);
-    layout->addWidget(label("KindLab", "&Kind", FilterKind));
+    layout->addWidget(buddyLabel("KindLab", "&Kind", FilterKind));
     layout->addWidget(FilterKind);
     return row;
 }

@@ -1,5 +1,7 @@
 #include "history/ui/THistoryForm.h"
 
+#include "ui/QtText.h"
+
 #include <QCheckBox>
 #include <QDateTime>
 #include <QLabel>
@@ -28,8 +30,6 @@ std::vector<std::string> builtInKinds() { return {"FROM Panel", "TO Panel", "Upd
 
 std::vector<std::string> builtInRecordHeadings() { return {"Time", "Operator", "Kind", "Site", "Changes"}; }
 std::vector<std::string> builtInChangeHeadings() { return {"Field", "Change"}; }
-
-QString qs(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 QString localTime(HistoryTime time)
 {

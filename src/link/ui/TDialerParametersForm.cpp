@@ -1,5 +1,7 @@
 #include "link/ui/TDialerParametersForm.h"
 
+#include "ui/NamedWidgets.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -35,14 +37,6 @@ QLineEdit* numberField(const char* name, int32_t value)
     return field;
 }
 
-QLabel* fieldLabel(const char* name, const char* text, QWidget* buddy)
-{
-    auto* label = new QLabel(QString::fromUtf8(text));
-    label->setObjectName(name);
-    label->setBuddy(buddy);
-    return label;
-}
-
 } // namespace
 
 TDialerParametersForm::TDialerParametersForm(TDMod& dataModule, const DialerSettings& current, QWidget* parent)
@@ -60,8 +54,8 @@ void TDialerParametersForm::build()
     maxRetries_ = numberField("MaxRetries", settings_.maxDialTries);
     retryWait_ = numberField("RetryWait", settings_.retryWaitSeconds);
     auto* form = new QFormLayout;
-    form->addRow(fieldLabel("MaxRetriesLab", "Maximum Retries", maxRetries_), maxRetries_);
-    form->addRow(fieldLabel("RetryWaitLab", "Time Between Retries", retryWait_), retryWait_);
+    form->addRow(buddyLabel("MaxRetriesLab", "Maximum Retries", maxRetries_), maxRetries_);
+    form->addRow(buddyLabel("RetryWaitLab", "Time Between Retries", retryWait_), retryWait_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

@@ -3,6 +3,8 @@
 #include "logins/PasswordDialogList.h"
 #include "ui/MessageBoxes.h"
 
+#include "ui/NamedWidgets.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -27,14 +29,6 @@ QLineEdit* passwordField(const char* name)
     field->setObjectName(name);
     field->setEchoMode(QLineEdit::Password);
     return field;
-}
-
-QLabel* fieldLabel(const char* name, const char* text, QWidget* buddy)
-{
-    auto* label = new QLabel(QString::fromUtf8(text));
-    label->setObjectName(name);
-    label->setBuddy(buddy);
-    return label;
 }
 
 } // namespace
@@ -76,10 +70,10 @@ QWidget* TfrmPassword::buildFields()
     name_->setMaxLength(static_cast<int>(TfrmPasswordModel::kNameFieldLength));
     password1_ = passwordField("Pword1");
     password2_ = passwordField("Pword2");
-    nameLabel_ = fieldLabel("LoginNameLab", "Login Name", name_);
+    nameLabel_ = buddyLabel("LoginNameLab", "Login Name", name_);
     form->addRow(nameLabel_, name_);
-    form->addRow(fieldLabel("Pword1Lab", "Password", password1_), password1_);
-    form->addRow(fieldLabel("Pword2Lab", "Confirm Password", password2_), password2_);
+    form->addRow(buddyLabel("Pword1Lab", "Password", password1_), password1_);
+    form->addRow(buddyLabel("Pword2Lab", "Confirm Password", password2_), password2_);
 
     connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) { model_->setName(text.toStdString()); });
     for (QLineEdit* field : {password1_, password2_}) {

@@ -2,6 +2,8 @@
 
 #include "protocol/PanelProtocol.h"
 
+#include "ui/QtText.h"
+
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -28,11 +30,6 @@ std::vector<std::string> defaultTexts()
     for (size_t n = 0; n < KeypadTexts::kCount; ++n)
         texts.emplace_back(KeypadTexts::defaultText(n));
     return texts;
-}
-
-QString qs(const std::string& text)
-{
-    return QString::fromStdString(text);
 }
 
 QLabel* fixedLabel(const QString& name)
