@@ -25,10 +25,7 @@ Bytes configurationLike(unsigned seed)
     return bytes;
 }
 
-std::string siteName(std::int64_t index)
-{
-    return "site " + std::to_string(index);
-}
+std::string siteName(std::int64_t index) { return "site " + std::to_string(index); }
 
 class DatabaseOnDisk {
 public:

@@ -30,10 +30,7 @@ struct Site {
     PanelDefinition panel;
 };
 
-std::string siteName(int n)
-{
-    return "Site " + std::to_string(n % kSites);
-}
+std::string siteName(int n) { return "Site " + std::to_string(n % kSites); }
 
 CompletedTransfer transfer(int n)
 {
@@ -62,8 +59,8 @@ const std::filesystem::path& filledFolder()
         };
         for (int n = 0; n < kRecords; ++n) {
             const CompletedTransfer t = transfer(n);
-            history.append({{t.time, t.operatorName, t.kind, t.siteName, "Benchmark Site", t.panelVersion, {}}, snapshot},
-                           madeUp);
+            history.append(
+                {{t.time, t.operatorName, t.kind, t.siteName, "Benchmark Site", t.panelVersion, {}}, snapshot}, madeUp);
         }
         return path;
     }();

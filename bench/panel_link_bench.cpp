@@ -121,10 +121,7 @@ constexpr const char* kLogin = "VIZUZ";
 constexpr const char* kPassword = "DUSK";
 
 // KVT16_BENCH_SHORT: one run of each scenario, as the test command checks that they still work.
-int iterations(int full)
-{
-    return std::getenv("KVT16_BENCH_SHORT") != nullptr ? 1 : full;
-}
+int iterations(int full) { return std::getenv("KVT16_BENCH_SHORT") != nullptr ? 1 : full; }
 
 pid_t startProgram(const fs::path& program, const std::vector<std::string>& args, const fs::path& folder)
 {
@@ -156,10 +153,7 @@ int waitFor(pid_t child)
 }
 
 // The serial port locks a device by its base name: a name of this run's own.
-std::string linkName()
-{
-    return "panel" + std::to_string(::getpid());
-}
+std::string linkName() { return "panel" + std::to_string(::getpid()); }
 
 // `kvt16 sim` in the background for one run of the scenario.
 class SimulatedPanelProcess {
@@ -206,10 +200,10 @@ void BM_PanelLink(benchmark::State& state, Scenario scenario)
 
     const std::vector<std::string> args =
         scenario == Scenario::OneByteWrite
-            ? std::vector<std::string>{"panel", "write", "--port", "./" + linkName(), "--site", "site.C16",
-                                       "--login", kLogin}
-            : std::vector<std::string>{"panel", "read", "--port", "./" + linkName(), "--site", "site.C16", "--out",
-                                       "out.C16", "--login", kLogin};
+            ? std::vector<std::string>{"panel",  "write",    "--port",  "./" + linkName(),
+                                       "--site", "site.C16", "--login", kLogin}
+            : std::vector<std::string>{"panel",    "read",  "--port",  "./" + linkName(), "--site",
+                                       "site.C16", "--out", "out.C16", "--login",         kLogin};
     double total = 0;
     int runs = 0;
     for (auto _ : state) {

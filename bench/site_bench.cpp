@@ -106,7 +106,8 @@ void BM_C16Write(benchmark::State& state)
 {
     Site site;
     for (auto _ : state) {
-        auto file = wrapC16(buildC16Plain(kC16FormatWord, "", writeConfigurationPayload(site.details, site.panel, false)));
+        auto file =
+            wrapC16(buildC16Plain(kC16FormatWord, "", writeConfigurationPayload(site.details, site.panel, false)));
         benchmark::DoNotOptimize(file.data());
     }
 }

@@ -78,11 +78,10 @@ void clock(std::span<const std::uint8_t> input)
     refusedWhenShort(input, 14, [](auto bytes) { (void)kvt::formatPanelClock(kvt::decodeClockRecord(bytes)); });
     if (input.size() < 14)
         return;
-    const kvt::LocalDateTime now{1900 + input[0], input[1] % 16, input[2] % 32, input[3] % 32, input[4] % 64,
-                                 input[5] % 64};
-    const kvt::TimeZoneRules rules{{input[6], input[7], input[8], input[9]},
-                                   {input[10], input[11], input[12], input[13]},
-                                   (input[0] & 1) != 0};
+    const kvt::LocalDateTime now{1900 + input[0], input[1] % 16, input[2] % 32,
+                                 input[3] % 32,   input[4] % 64, input[5] % 64};
+    const kvt::TimeZoneRules rules{
+        {input[6], input[7], input[8], input[9]}, {input[10], input[11], input[12], input[13]}, (input[0] & 1) != 0};
     try {
         const kvt::ClockRecord record = kvt::buildClockRecord(now, rules);
         const kvt::PanelClock back = kvt::decodeClockRecord(record);
@@ -105,8 +104,13 @@ void action(std::span<const std::uint8_t> input)
         choices.bypass[i] = static_cast<kvt::SwitchAction>(input[3 + i] % 3);
     for (std::size_t i = 0; i < 8; ++i)
         choices.outputs[i] = static_cast<kvt::SwitchAction>(input[19 + i] % 3);
-    const std::uint8_t flags[7] = {0, 0, 0, 0, static_cast<std::uint8_t>(input[27] & 1),
-                                   static_cast<std::uint8_t>(input[27] & 2), static_cast<std::uint8_t>(input[27] & 4)};
+    const std::uint8_t flags[7] = {0,
+                                   0,
+                                   0,
+                                   0,
+                                   static_cast<std::uint8_t>(input[27] & 1),
+                                   static_cast<std::uint8_t>(input[27] & 2),
+                                   static_cast<std::uint8_t>(input[27] & 4)};
     const auto permissions = kvt::RealTimePermissions::of(kvt::OperatorRights(flags));
     try {
         const kvt::ActionRecord record = kvt::buildActionRecord(choices, permissions);

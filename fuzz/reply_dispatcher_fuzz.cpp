@@ -76,10 +76,7 @@ private:
     size_t at_ = 0;
 };
 
-void deliverFrame(FuzzPort& port, Frame frame)
-{
-    port.deliver(buildFrame(frame, frame::Direction::FromPanel));
-}
+void deliverFrame(FuzzPort& port, Frame frame) { port.deliver(buildFrame(frame, frame::Direction::FromPanel)); }
 
 void identifyPanel(FuzzPort& port, Script& s)
 {

@@ -7,7 +7,8 @@
 
 namespace setupaid {
 
-std::vector<std::string> filesMatching(Platform& platform, const std::string& folder,
+std::vector<std::string> filesMatching(Platform& platform,
+                                       const std::string& folder,
                                        std::string_view pattern) {
     std::vector<std::string> names;
     for (std::string& name : platform.fileNames(folder)) {
@@ -18,7 +19,8 @@ std::vector<std::string> filesMatching(Platform& platform, const std::string& fo
     return names;
 }
 
-std::optional<std::string> findFile(Platform& platform, const std::string& folder,
+std::optional<std::string> findFile(Platform& platform,
+                                    const std::string& folder,
                                     std::string_view name) {
     std::optional<std::string> found;
     for (std::string& candidate : platform.fileNames(folder)) {
@@ -32,7 +34,8 @@ std::optional<std::string> findFile(Platform& platform, const std::string& folde
     return found;
 }
 
-std::string destinationPath(Platform& platform, const std::string& folder,
+std::string destinationPath(Platform& platform,
+                            const std::string& folder,
                             const std::string& name) {
     return joinPath(folder, findFile(platform, folder, name).value_or(name));
 }

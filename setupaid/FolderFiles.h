@@ -13,12 +13,14 @@ class Platform;
 // installed in either case are found on a case-sensitive file system too.
 
 // Names of the files in the folder that match a wildcard pattern such as "*.INI".
-std::vector<std::string> filesMatching(Platform& platform, const std::string& folder,
+std::vector<std::string> filesMatching(Platform& platform,
+                                       const std::string& folder,
                                        std::string_view pattern);
 
 // The name under which a file of this name exists in the folder: the exact spelling when it is
 // there, otherwise the first spelled in another case; none when no such file exists.
-std::optional<std::string> findFile(Platform& platform, const std::string& folder,
+std::optional<std::string> findFile(Platform& platform,
+                                    const std::string& folder,
                                     std::string_view name);
 
 // Where a file of this name goes in the folder: onto the existing file of that name in any

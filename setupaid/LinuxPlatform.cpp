@@ -63,8 +63,10 @@ LocalTime LinuxPlatform::localTime() {
     return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min};
 }
 
-MessageAnswer LinuxPlatform::showMessage(WindowHandle /*owner*/, const std::string& caption,
-                                         const std::string& text, MessageButtons buttons) {
+MessageAnswer LinuxPlatform::showMessage(WindowHandle /*owner*/,
+                                         const std::string& caption,
+                                         const std::string& text,
+                                         MessageButtons buttons) {
     return ScriptedMessageBox::show(std::cerr, caption, text, buttons);
 }
 

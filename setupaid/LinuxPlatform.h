@@ -17,8 +17,10 @@ public:
                                               const std::string& valueName) override;
     std::string localeLanguageAbbreviation() override;
     LocalTime localTime() override;
-    MessageAnswer showMessage(WindowHandle owner, const std::string& caption,
-                              const std::string& text, MessageButtons buttons) override;
+    MessageAnswer showMessage(WindowHandle owner,
+                              const std::string& caption,
+                              const std::string& text,
+                              MessageButtons buttons) override;
     void diagnostic(const std::string& text) override;
 
     std::vector<std::string> fileNames(const std::string& folder) override;

@@ -55,8 +55,10 @@ public:
     virtual std::string localeLanguageAbbreviation() = 0;
     virtual LocalTime localTime() = 0;
     // Shows a message box with the error icon and returns the button chosen.
-    virtual MessageAnswer showMessage(WindowHandle owner, const std::string& caption,
-                                      const std::string& text, MessageButtons buttons) = 0;
+    virtual MessageAnswer showMessage(WindowHandle owner,
+                                      const std::string& caption,
+                                      const std::string& text,
+                                      MessageButtons buttons) = 0;
     // A note for whoever debugs an installation; never shown to the person installing.
     virtual void diagnostic(const std::string& text) = 0;
 

@@ -88,8 +88,10 @@ MessageAnswer ScriptedMessageBox::answer(std::optional<std::string> scriptedAnsw
     return safeDefault(buttons);
 }
 
-MessageAnswer ScriptedMessageBox::show(std::ostream& out, const std::string& caption,
-                                       const std::string& text, MessageButtons buttons) {
+MessageAnswer ScriptedMessageBox::show(std::ostream& out,
+                                       const std::string& caption,
+                                       const std::string& text,
+                                       MessageButtons buttons) {
     const auto scripted = scriptedAnswerFromEnvironment();
     const MessageAnswer chosen = answer(scripted, buttons);
     std::string source;

@@ -19,8 +19,10 @@ public:
     // scriptedAnswer: the variable's value, none when unset.
     static MessageAnswer answer(std::optional<std::string> scriptedAnswer, MessageButtons buttons);
 
-    static MessageAnswer show(std::ostream& out, const std::string& caption,
-                              const std::string& text, MessageButtons buttons);
+    static MessageAnswer show(std::ostream& out,
+                              const std::string& caption,
+                              const std::string& text,
+                              MessageButtons buttons);
 };
 
 }  // namespace setupaid

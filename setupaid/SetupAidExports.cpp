@@ -78,7 +78,9 @@ void SETUPAID_CALL GetInstallFolders(char* folders, int /*unused*/) {
     });
 }
 
-void SETUPAID_CALL GetComponentSelection(const char* component, int* selected, int* enabled,
+void SETUPAID_CALL GetComponentSelection(const char* component,
+                                         int* selected,
+                                         int* enabled,
                                          int /*unused*/) {
     guarded(0, [&](SetupSession& session) {
         if (component == nullptr) {

@@ -19,8 +19,10 @@ SETUPAID_EXPORT void SETUPAID_CALL GetInstallFolders(char* folders, int unused);
 
 // For a development environment component, sets both integers to 1 when its version is
 // present and to 0 when absent; leaves them for any other component.
-SETUPAID_EXPORT void SETUPAID_CALL GetComponentSelection(const char* component, int* selected,
-                                                         int* enabled, int unused);
+SETUPAID_EXPORT void SETUPAID_CALL GetComponentSelection(const char* component,
+                                                         int* selected,
+                                                         int* enabled,
+                                                         int unused);
 
 // Places documentation, customer database, language and user files once all files are
 // deployed, reading the installer's log at this path.

@@ -19,7 +19,8 @@ std::string fileNameSafe(std::string text) {
 
 }  // namespace
 
-SetupLog::SetupLog(Platform& platform, const std::string& applicationFolder,
+SetupLog::SetupLog(Platform& platform,
+                   const std::string& applicationFolder,
                    const std::string& productCode)
     : platform_(platform),
       path_(joinPath(applicationFolder, "SETUP_" + fileNameSafe(productCode) + ".LOG")) {}

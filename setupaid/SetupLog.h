@@ -12,7 +12,8 @@ struct LocalTime;
 // that whatever happens later, the entries written so far are on disk.
 class SetupLog {
 public:
-    SetupLog(Platform& platform, const std::string& applicationFolder,
+    SetupLog(Platform& platform,
+             const std::string& applicationFolder,
              const std::string& productCode);
 
     const std::string& path() const { return path_; }

@@ -10,13 +10,13 @@
 
 #include <QTemporaryDir>
 
-#include "link/ui/LinkUiTexts.h"
-#include "logins/ui/LoginsUiTexts.h"
 #include "database/ui/DatabaseUiTexts.h"
-#include "locale/ui/LocaleUiTexts.h"
 #include "editors/ui/EditorWindowTexts.h"
-#include "history/ui/HistoryWindowTexts.h"
 #include "events/ui/EventsUiTexts.h"
+#include "history/ui/HistoryWindowTexts.h"
+#include "link/ui/LinkUiTexts.h"
+#include "locale/ui/LocaleUiTexts.h"
+#include "logins/ui/LoginsUiTexts.h"
 #include "monitor/ui/MonitorUiTexts.h"
 #include "report/ui/ReportUiTexts.h"
 
@@ -28,8 +28,16 @@ std::vector<FormTexts> allWindowTexts(ui::TDMod& dataModule)
     MemorySettingsStore settings;
     InProcessPanel panel;
     cli::SystemLocalClock clock;
-    MainFormServices services{settings, panel.port(), clock, [] { return TimeZoneRules{}; }, [] { return 0.0; },
-                              [] { return std::string("stamp"); }, dataModule.dataFolder() / "unused.cf", {}, {}, "en_GB"};
+    MainFormServices services{settings,
+                              panel.port(),
+                              clock,
+                              [] { return TimeZoneRules{}; },
+                              [] { return 0.0; },
+                              [] { return std::string("stamp"); },
+                              dataModule.dataFolder() / "unused.cf",
+                              {},
+                              {},
+                              "en_GB"};
     all.push_back(TMainForm(dataModule, services).texts());
     all.push_back(TSplashScreen(dataModule).texts());
     all.push_back(TAboutBox(dataModule).texts());

@@ -5,8 +5,8 @@
 
 #include "database/CustomerDatabase.h"
 #include "link/SerialPort.h"
-#include "link/ui/SourceDevices.h"
 #include "link/SettingsStore.h"
+#include "link/ui/SourceDevices.h"
 #include "logins/DefaultLogin.h"
 #include "monitor/ClockRecord.h"
 #include "protocol/LocalClock.h"

@@ -60,14 +60,8 @@ InProcessPanel::InProcessPanel(int32_t baud, uint32_t securityCode)
 
 InProcessPanel::~InProcessPanel() = default;
 
-SerialPort& InProcessPanel::port()
-{
-    return line_->programPort();
-}
+SerialPort& InProcessPanel::port() { return line_->programPort(); }
 
-void InProcessPanel::tick()
-{
-    line_->runTicks(1);
-}
+void InProcessPanel::tick() { line_->runTicks(1); }
 
 } // namespace kvt::app

@@ -10,7 +10,7 @@
 namespace kvt {
 class SimulatedLine;
 class SimulatedPanel;
-}
+} // namespace kvt
 
 namespace kvt::app {
 

@@ -10,14 +10,10 @@
 
 #include "database/ui/TFileDlg.h"
 #include "editors/ui/TIntermed.h"
+#include "editors/ui/TTimeZones.h"
 #include "events/ui/TEvForm.h"
 #include "history/SiteHistory.h"
 #include "history/ui/THistoryForm.h"
-#include "monitor/ui/TKeyMonForm.h"
-#include "monitor/ui/TRealForm.h"
-#include "report/ui/TPSel.h"
-#include "sim/SampleEvents.h"
-#include "editors/ui/TTimeZones.h"
 #include "link/ui/TComPrtOpt.h"
 #include "link/ui/TDialProgress.h"
 #include "link/ui/TDialerParametersForm.h"
@@ -25,6 +21,10 @@
 #include "link/ui/TfrmHelp.h"
 #include "locale/ui/THeadings.h"
 #include "logins/ui/TfrmPassword.h"
+#include "monitor/ui/TKeyMonForm.h"
+#include "monitor/ui/TRealForm.h"
+#include "report/ui/TPSel.h"
+#include "sim/SampleEvents.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -116,8 +116,12 @@ void historyPicture(Camera& camera, ui::TDMod& dataModule)
     panel.SetAllDefaults(true);
     details.location = "Smith Farm, Upper Road";
     const auto record = [&](TransferKind kind, const char* who, const char* site, int minutes) {
-        CompletedTransfer transfer{std::chrono::sys_seconds{std::chrono::seconds{1'796'000'000 + minutes * 60}}, who,
-                                   kind, site, 620, details.blockChecks};
+        CompletedTransfer transfer{std::chrono::sys_seconds{std::chrono::seconds{1'796'000'000 + minutes * 60}},
+                                   who,
+                                   kind,
+                                   site,
+                                   620,
+                                   details.blockChecks};
         recordCompletedTransfer(dataModule.dataFolder(), transfer, details,
                                 kind == TransferKind::Clock ? nullptr : &panel);
     };
@@ -131,7 +135,8 @@ void historyPicture(Camera& camera, ui::TDMod& dataModule)
     SiteHistory history(dataModule.dataFolder());
     OperatorLogin login;
     login.Rights.fill(1);
-    ui::THistoryForm window(dataModule, history, login, {details, panel, "Smith"}, {[] { return true; }, [](const std::string&) {}});
+    ui::THistoryForm window(dataModule, history, login, {details, panel, "Smith"},
+                            {[] { return true; }, [](const std::string&) {}});
     window.show();
     window.selectRows({1, 2});
     camera.take(window, "history");
@@ -151,7 +156,8 @@ void dialogPictures(Camera& camera, ui::TDMod& dataModule, TMainForm& form)
     form.database().setCurrentDirectory("\\Configurations");
     form.database().addFile("Smith Farm", std::vector<uint8_t>{0});
     form.database().addFile("Jones Garage", std::vector<uint8_t>{0});
-    ui::TFileDlg files(dataModule, form.database(), form.site().panel, [&form] { return form.site().details; }, &form);
+    ui::TFileDlg files(
+        dataModule, form.database(), form.site().panel, [&form] { return form.site().details; }, &form);
     files.prepare(0, FileDialogMode::Delete, true);
     camera.take(files, "file-dialog");
     const std::vector<SerialDevice> devices{{1, "/dev/serial/by-id/usb-FTDI_FT232R-if00-port0", "FT232R USB UART"},
@@ -165,7 +171,8 @@ void dialogPictures(Camera& camera, ui::TDMod& dataModule, TMainForm& form)
     camera.take(dialler, "link-dialler");
     ui::TfrmHelp help(dataModule, &form);
     camera.take(help, "dial-string-help");
-    ui::TDialProgress progress(dataModule, [] {}, &form);
+    ui::TDialProgress progress(
+        dataModule, [] {}, &form);
     DialProgress dialling;
     dialling.number = "0W01632960123";
     dialling.attempt = 2;
@@ -189,7 +196,8 @@ void editorPictures(Camera& camera, ui::TDMod& dataModule)
     applyAssignment("TZone_Class[0].EndTime=61200", details, panel);
     OperatorLogin login;
     login.Rights.fill(1);
-    ui::TIntermed hub(dataModule, panel, login, [] {}, nullptr);
+    ui::TIntermed hub(
+        dataModule, panel, login, [] {}, nullptr);
     hub.setPrintReport([](QWidget*) {});
     hub.setDialHelp([](QWidget*) {});
     camera.take(hub, "editors-hub");
@@ -241,7 +249,8 @@ void mainWindowPictures(Camera& camera, ui::TDMod& dataModule)
     runTicks(form, [&] { return form.protocol().connected() && form.protocol().clockRecord().has_value(); });
     runTicks(form, [&] { return child<QAbstractButton>(form, "DownBtn")->isEnabled(); });
     child<QAbstractButton>(form, "DownBtn")->click();
-    runTicks(form, [&] { return form.protocol().referenceValid() && form.protocol().pressedButton() == SpeedButton::None; });
+    runTicks(form,
+             [&] { return form.protocol().referenceValid() && form.protocol().pressedButton() == SpeedButton::None; });
     camera.take(form, "main-connected-after-read");
     livePictures(camera, dataModule, form);
     form.protocol().closeProgram();

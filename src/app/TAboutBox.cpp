@@ -51,9 +51,6 @@ TAboutBox::TAboutBox(ui::TDMod& dataModule, QWidget* parent) : QDialog(parent), 
     dataModule.restoreGeometry(*this, "About");
 }
 
-TAboutBox::~TAboutBox()
-{
-    texts_.writeBack();
-}
+TAboutBox::~TAboutBox() { texts_.writeBack(); }
 
 } // namespace kvt::app

@@ -1,10 +1,10 @@
 #include "app/TMainForm.h"
 
-#include "logins/DatabaseStartup.h"
-#include "logins/LoginTableStore.h"
 #include "database/ui/TFileDlg.h"
 #include "events/ui/TEvForm.h"
 #include "history/SiteHistory.h"
+#include "logins/DatabaseStartup.h"
+#include "logins/LoginTableStore.h"
 #include "ui/MessageBoxes.h"
 
 #include <QAction>
@@ -88,7 +88,6 @@ TMainForm::TMainForm(ui::TDMod& dataModule, MainFormServices services, QWidget* 
     connectCommands();
     setStartupEnabling();
     dataModule_.restoreGeometry(*this, "MainForm");
-
 }
 
 TMainForm::~TMainForm()
@@ -104,7 +103,8 @@ void TMainForm::applyLanguage(const std::string& title)
     texts_.restore(*this);
     const std::string base = texts_.text("Form.Caption", kBaseTitle);
     // The language's suffix follows the (translated) base title.
-    const std::string suffix = title.size() > std::string(kBaseTitle).size() ? title.substr(std::string(kBaseTitle).size()) : "";
+    const std::string suffix =
+        title.size() > std::string(kBaseTitle).size() ? title.substr(std::string(kBaseTitle).size()) : "";
     setWindowTitle(QString::fromStdString(base + suffix));
     LanguagesMenu->clear();
     for (const LanguageItem& language : dataModule_.languages().items()) {
@@ -149,15 +149,9 @@ void TMainForm::FormShow()
     emit loginPromptReady();
 }
 
-bool TMainForm::loginPromptShown() const
-{
-    return started_ && loginPanel_->isVisible() && current_ == nullptr;
-}
+bool TMainForm::loginPromptShown() const { return started_ && loginPanel_->isVisible() && current_ == nullptr; }
 
-std::string TMainForm::statusText(int panel) const
-{
-    return statusPanels_[panel]->text().toStdString();
-}
+std::string TMainForm::statusText(int panel) const { return statusPanels_[panel]->text().toStdString(); }
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
@@ -184,21 +178,19 @@ void TMainForm::tick()
         services_.afterTick();
 }
 
-void TMainForm::stopTickTimer()
-{
-    tickTimer_->stop();
-}
+void TMainForm::stopTickTimer() { tickTimer_->stop(); }
 
 void TMainForm::setStartupEnabling()
 {
     // Before login only the login fields, Printer Setup, Languages, About and Exit are usable.
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             Location, PhNumb, SecCode, UpdateBtn, NewBtn, LoadBtn, ConfigBtn, SaveBtn, PrinBtn, DialBtn, HangBtn,
-             DownBtn, UpBtn, ClkBtn, EventBtn, RealBtn, KbdBtn, EvShowBtn, EvLoadBtn, EvSaveBtn, EvPrintBtn})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Location, PhNumb,  SecCode, UpdateBtn, NewBtn,    LoadBtn,   ConfigBtn,
+                                         SaveBtn,  PrinBtn, DialBtn, HangBtn,   DownBtn,   UpBtn,     ClkBtn,
+                                         EventBtn, RealBtn, KbdBtn,  EvShowBtn, EvLoadBtn, EvSaveBtn, EvPrintBtn})
         w->setEnabled(false);
-    for (QAction* a : {NewItem, LoadItem, SaveItem, DeleteItem, HistoryItem, PrintItem, ImportItem, ExportItem, EvViewItem,
-                       EvLoadItem, EvSaveItem, EvPrintItem, EvDeleteItem, EvImportItem, EvExportItem, CreateNewItem,
-                       EditExistingItem, HeadingsItem, ChangeOwnItem})
+    for (QAction* a : {NewItem, LoadItem, SaveItem, DeleteItem, HistoryItem, PrintItem, ImportItem, ExportItem,
+                       EvViewItem, EvLoadItem, EvSaveItem, EvPrintItem, EvDeleteItem, EvImportItem, EvExportItem,
+                       CreateNewItem, EditExistingItem, HeadingsItem, ChangeOwnItem})
         a->setEnabled(false);
     CommsMenu->menuAction()->setEnabled(false);
     PasswordsMenu->menuAction()->setEnabled(false);

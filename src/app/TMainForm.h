@@ -6,8 +6,8 @@
 #include "app/MainFormServices.h"
 #include "database/CustomerDatabase.h"
 #include "database/RecentEntry.h"
-#include "history/TransferKind.h"
 #include "database/RememberedFolder.h"
+#include "history/TransferKind.h"
 #include "link/PanelLink.h"
 #include "logins/LoginPrompt.h"
 #include "logins/LoginTable.h"
@@ -216,11 +216,11 @@ private:
     std::unique_ptr<PanelLink> link_;
     std::unique_ptr<PanelProtocol> protocol_;
     QTimer* tickTimer_ = nullptr;
-    ui::TDialProgress* dialProgress_ = nullptr;  // while a dial runs in modem mode
+    ui::TDialProgress* dialProgress_ = nullptr; // while a dial runs in modem mode
     std::unique_ptr<ui::TFileDlg> fileDialog_;
     std::unique_ptr<SiteHistory> history_;
-    ui::TEvForm* eventViewer_ = nullptr;  // while the viewer is open
-    uint32_t reportSelection_ = 0xFFFFFFFFu;  // every section, until the operator chooses
+    ui::TEvForm* eventViewer_ = nullptr;     // while the viewer is open
+    uint32_t reportSelection_ = 0xFFFFFFFFu; // every section, until the operator chooses
     std::unique_ptr<std::ofstream> traceFile_;
     std::unique_ptr<LineTrace> trace_;
     QElapsedTimer traceClock_;

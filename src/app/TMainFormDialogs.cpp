@@ -5,11 +5,11 @@
 
 #include "database/ui/TFileDlg.h"
 #include "editors/ui/TIntermed.h"
-#include "link/ui/TfrmHelp.h"
 #include "link/ui/SourceDevices.h"
 #include "link/ui/TComPrtOpt.h"
 #include "link/ui/TDialerParametersForm.h"
 #include "link/ui/TModemForm.h"
+#include "link/ui/TfrmHelp.h"
 #include "locale/ui/THeadings.h"
 #include "logins/LoginTableStore.h"
 #include "logins/ui/TfrmPassword.h"
@@ -22,14 +22,12 @@
 #include <stdexcept>
 
 namespace kvt::app {
-void TMainForm::rearmAfterDialog()
-{
-    protocol_->dialogClosed();
-}
+void TMainForm::rearmAfterDialog() { protocol_->dialogClosed(); }
 
 void TMainForm::ConfigBtnClick()
 {
-    ui::TIntermed hub(dataModule_, site_.panel, *current_, [this] { site_.detailsModified = true; }, this);
+    ui::TIntermed hub(
+        dataModule_, site_.panel, *current_, [this] { site_.detailsModified = true; }, this);
     if (allowed_.print)
         hub.setPrintReport([this](QWidget* parent) { printConfiguration(parent); });
     hub.setDialHelp([this](QWidget* parent) {
@@ -43,8 +41,8 @@ void TMainForm::ConfigBtnClick()
 void TMainForm::DeleteItemClick(size_t folder)
 {
     if (!fileDialog_)
-        fileDialog_ = std::make_unique<ui::TFileDlg>(dataModule_, *database_, site_.panel,
-                                                     [this] { return site_.details; }, this);
+        fileDialog_ = std::make_unique<ui::TFileDlg>(
+            dataModule_, *database_, site_.panel, [this] { return site_.details; }, this);
     fileDialog_->execute(folder, FileDialogMode::Delete, current_->has(Right::UpdateDefaults));
 }
 
@@ -59,15 +57,16 @@ OperatorLogin& TMainForm::currentLoginRecord()
 
 void TMainForm::PasswordsClick(int mode)
 {
-    ui::TfrmPassword dialog(dataModule_, logins_, currentLoginRecord(), static_cast<PasswordDialogMode>(mode),
-                            [this](const LoginTable& table) { saveLoginTable(*database_, table); }, this);
+    ui::TfrmPassword dialog(
+        dataModule_, logins_, currentLoginRecord(), static_cast<PasswordDialogMode>(mode),
+        [this](const LoginTable& table) { saveLoginTable(*database_, table); }, this);
     dialog.exec();
 }
 
 void TMainForm::HeadingsClick()
 {
-    ui::THeadings dialog(dataModule_, logins_, *current_,
-                         [this](const LoginTable& table) { saveLoginTable(*database_, table); }, this);
+    ui::THeadings dialog(
+        dataModule_, logins_, *current_, [this](const LoginTable& table) { saveLoginTable(*database_, table); }, this);
     if (dialog.exec() == QDialog::Accepted)
         showHeadings();
 }

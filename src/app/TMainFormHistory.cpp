@@ -28,7 +28,8 @@ void TMainForm::recordTransfer(TransferKind kind, bool withConfiguration)
     if (withConfiguration)
         transfer.panelChecks = site_.details.blockChecks;
     // The transfer's result stands whatever happens here; the status line says why not.
-    const HistoryOutcome outcome = history_->record(transfer, site_.details, withConfiguration ? &site_.panel : nullptr);
+    const HistoryOutcome outcome =
+        history_->record(transfer, site_.details, withConfiguration ? &site_.panel : nullptr);
     for (const std::string& message : outcome.messages())
         statusPanels_[2]->setText(QString::fromStdString(message));
 }
@@ -45,9 +46,6 @@ void TMainForm::HistoryClick()
     window.exec();
 }
 
-bool TMainForm::historyAllowed() const
-{
-    return current_ != nullptr && historyRights().isMetBy(*current_);
-}
+bool TMainForm::historyAllowed() const { return current_ != nullptr && historyRights().isMetBy(*current_); }
 
 } // namespace kvt::app

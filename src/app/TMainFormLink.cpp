@@ -3,8 +3,8 @@
 #include "app/TMainForm.h"
 
 #include "events/OperatorRights.h"
-#include "image/PendingWrite.h"
 #include "events/ui/TEvForm.h"
+#include "image/PendingWrite.h"
 #include "link/TextLineTrace.h"
 #include "link/ui/SourceDevices.h"
 #include "link/ui/TDialProgress.h"
@@ -102,22 +102,17 @@ void TMainForm::DialBtnClick()
         protocol_->start();
         return;
     }
-    ui::TDialProgress progress(dataModule_, [this] { link_->cancelDial(); }, this);
+    ui::TDialProgress progress(
+        dataModule_, [this] { link_->cancelDial(); }, this);
     dialProgress_ = &progress;
     if (protocol_->start() == PanelProtocol::StartResult::Started)
         progress.exec();
     dialProgress_ = nullptr;
 }
 
-void TMainForm::HangBtnClick()
-{
-    protocol_->hangup();
-}
+void TMainForm::HangBtnClick() { protocol_->hangup(); }
 
-void TMainForm::DownBtnClick()
-{
-    protocol_->fromPanel();
-}
+void TMainForm::DownBtnClick() { protocol_->fromPanel(); }
 
 void TMainForm::UpBtnClick()
 {
@@ -142,10 +137,7 @@ void TMainForm::ClkBtnClick()
     protocol_->synchClock();
 }
 
-void TMainForm::EventBtnClick()
-{
-    protocol_->obtainEvents();
-}
+void TMainForm::EventBtnClick() { protocol_->obtainEvents(); }
 
 void TMainForm::UpdateBtnClick()
 {
@@ -170,10 +162,7 @@ void TMainForm::showMessage(const LinkMessage& message)
             target->setFocus();
 }
 
-void TMainForm::meterChanged(int percent)
-{
-    Meter->setValue(percent);
-}
+void TMainForm::meterChanged(int percent) { Meter->setValue(percent); }
 
 void TMainForm::speedButtonChanged(SpeedButton pressed)
 {
@@ -183,10 +172,7 @@ void TMainForm::speedButtonChanged(SpeedButton pressed)
     EventBtn->setChecked(pressed == SpeedButton::Obtain);
 }
 
-void TMainForm::commandsChanged(const ConnectionCommands& commands)
-{
-    applyConnectionCommands(commands);
-}
+void TMainForm::commandsChanged(const ConnectionCommands& commands) { applyConnectionCommands(commands); }
 
 void TMainForm::panelVersionChanged(const std::optional<std::string>& text)
 {
@@ -201,15 +187,9 @@ void TMainForm::panelClockChanged(const std::optional<std::string>& text)
     PanClock->setVisible(text.has_value());
 }
 
-void TMainForm::panelClockRead(const PanelClock& clock)
-{
-    PanClock->setText(qs(formatPanelClock(clock)));
-}
+void TMainForm::panelClockRead(const PanelClock& clock) { PanClock->setText(qs(formatPanelClock(clock))); }
 
-void TMainForm::message(const LinkMessage& message)
-{
-    showMessage(message);
-}
+void TMainForm::message(const LinkMessage& message) { showMessage(message); }
 
 void TMainForm::readCompleted()
 {
@@ -224,15 +204,9 @@ void TMainForm::writeCompleted()
     recordTransfer(TransferKind::Write, true);
 }
 
-void TMainForm::securityCodeSent()
-{
-    recordTransfer(TransferKind::Update, true);
-}
+void TMainForm::securityCodeSent() { recordTransfer(TransferKind::Update, true); }
 
-void TMainForm::clockSet()
-{
-    recordTransfer(TransferKind::Clock, false);
-}
+void TMainForm::clockSet() { recordTransfer(TransferKind::Clock, false); }
 
 void TMainForm::eventsRead(const EventBuffer& buffer)
 {
@@ -244,20 +218,11 @@ void TMainForm::eventsRead(const EventBuffer& buffer)
     recordTransfer(TransferKind::Events, false);
 }
 
-void TMainForm::protocolFault(const std::string& reason)
-{
-    statusPanels_[2]->setText(qs(reason));
-}
+void TMainForm::protocolFault(const std::string& reason) { statusPanels_[2]->setText(qs(reason)); }
 
-void TMainForm::connectionEnded()
-{
-    Meter->setValue(0);
-}
+void TMainForm::connectionEnded() { Meter->setValue(0); }
 
-void TMainForm::statusChanged(const LinkStatus& status)
-{
-    showLinkStatus(status);
-}
+void TMainForm::statusChanged(const LinkStatus& status) { showLinkStatus(status); }
 
 void TMainForm::dialProgress(const DialProgress& progress)
 {

@@ -39,10 +39,7 @@ void TMainForm::prepareLoginPrompt()
     LoginEntry->setFocus();
 }
 
-void TMainForm::LoginEntryReturnPressed()
-{
-    PwordEntry->setFocus();
-}
+void TMainForm::LoginEntryReturnPressed() { PwordEntry->setFocus(); }
 
 void TMainForm::PwordEntrySubmit()
 {

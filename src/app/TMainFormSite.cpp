@@ -27,17 +27,11 @@ constexpr const char* kEventExchangeFilter = "Event Files (*.v16)|*.V16";
 
 // The site's texts are kept in the Western code page, one byte a character, as the panel and
 // the site files hold them.
-std::string siteText(const QString& text)
-{
-    return text.toLatin1().toStdString();
-}
+std::string siteText(const QString& text) { return text.toLatin1().toStdString(); }
 
 } // namespace
 
-RecentEntryTexts TMainForm::loadTexts() const
-{
-    return {mlist(9), mlist(10), mlist(11), mlist(12), mlist(13)};
-}
+RecentEntryTexts TMainForm::loadTexts() const { return {mlist(9), mlist(10), mlist(11), mlist(12), mlist(13)}; }
 
 bool TMainForm::askToSaveFirst()
 {
@@ -108,8 +102,8 @@ void TMainForm::LoadBtnClick()
         loadSiteFile(file, site_.details, site_.panel, DiagnosticDumps::switchedOnIn(dataModule_.dataFolder()));
     } catch (const std::exception& e) {
         // The load ends without change; the operator learns why.
-        ui::MessageBoxes::inform(this, {dataModule_.messageTable().item(kMessageList, msg::Error), e.what(),
-                                        MessageIcon::Warning});
+        ui::MessageBoxes::inform(
+            this, {dataModule_.messageTable().item(kMessageList, msg::Error), e.what(), MessageIcon::Warning});
         return;
     }
     site_.detailsModified = false;
@@ -124,9 +118,9 @@ bool TMainForm::SaveBtnClick()
     if (folder.empty())
         return false;
     const std::string proposed = proposedConfigName(site_.name, site_.details.location, mlist(0));
-    const QString chosen = ui::FileDialogs::saveFileName(
-        this, {SaveBtn->text().remove('&'), qs(folder.string()), qs(proposed + ".C16"),
-               ui::qtFilter(qs(configFileFilter())), "C16"});
+    const QString chosen =
+        ui::FileDialogs::saveFileName(this, {SaveBtn->text().remove('&'), qs(folder.string()), qs(proposed + ".C16"),
+                                             ui::qtFilter(qs(configFileFilter())), "C16"});
     if (chosen.isEmpty())
         return false;
     const std::filesystem::path file = chosen.toStdString();
@@ -194,7 +188,8 @@ void TMainForm::ExportConfigClick()
 {
     const std::string name = configurationExportName(site_.name, site_.details.location, mlist(0));
     const QString chosen = ui::FileDialogs::saveFileName(
-        this, {QStringLiteral("Export"), QStringLiteral("."), qs(name + ".x16"), ui::qtFilter(kConfigExchangeFilter), "x16"},
+        this,
+        {QStringLiteral("Export"), QStringLiteral("."), qs(name + ".x16"), ui::qtFilter(kConfigExchangeFilter), "x16"},
         false);
     if (chosen.isEmpty())
         return;
@@ -227,9 +222,9 @@ void TMainForm::ExportEventsClick()
     const EventExportName name = eventExportName(lastEventFile_, site_.details.location, mlist(0));
     if (name.viewerLocation)
         eventLocation_ = *name.viewerLocation;
-    const QString chosen = ui::FileDialogs::saveFileName(
-        this, {EvExportItem->text().remove('&'), QStringLiteral("."), qs(name.name + ".v16"),
-               ui::qtFilter(kEventExchangeFilter), "v16"});
+    const QString chosen =
+        ui::FileDialogs::saveFileName(this, {EvExportItem->text().remove('&'), QStringLiteral("."),
+                                             qs(name.name + ".v16"), ui::qtFilter(kEventExchangeFilter), "v16"});
     if (chosen.isEmpty())
         return;
     try {

@@ -234,8 +234,8 @@ void TMainForm::buildWidgets()
     outer->addLayout(upper);
 
     auto* boxes = new QHBoxLayout;
-    for (QGroupBox* group : {buildConfigurationBox(), buildCommsBox(), buildTransferBox(), buildMiscellaneousBox(),
-                             buildEventsBox()})
+    for (QGroupBox* group :
+         {buildConfigurationBox(), buildCommsBox(), buildTransferBox(), buildMiscellaneousBox(), buildEventsBox()})
         boxes->addWidget(group, 1);
     outer->addLayout(boxes, 1);
 
@@ -256,7 +256,7 @@ void TMainForm::buildWidgets()
     LastEventsFolder->hide();
 
     speedGroup_ = new QButtonGroup(this);
-    speedGroup_->setExclusive(false);  // the link shows the pressed one; a click never latches
+    speedGroup_->setExclusive(false); // the link shows the pressed one; a click never latches
     for (QToolButton* b : {DownBtn, UpBtn, ClkBtn, EventBtn})
         speedGroup_->addButton(b);
 

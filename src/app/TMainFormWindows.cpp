@@ -16,18 +16,15 @@ namespace kvt::app {
 
 std::unique_ptr<ui::TEvForm> TMainForm::makeEventViewer()
 {
-    auto viewer = std::make_unique<ui::TEvForm>(dataModule_, link_->isOpen() ? protocol_.get() : nullptr,
-                                                ui::EventViewerData{eventBuffer_, eventLocation_, lastEventFile_,
-                                                                    eventsFolder_},
-                                                OperatorRights(current_->Rights), this);
+    auto viewer =
+        std::make_unique<ui::TEvForm>(dataModule_, link_->isOpen() ? protocol_.get() : nullptr,
+                                      ui::EventViewerData{eventBuffer_, eventLocation_, lastEventFile_, eventsFolder_},
+                                      OperatorRights(current_->Rights), this);
     viewer->setSiteLocation(site_.details.location);
     return viewer;
 }
 
-void TMainForm::eventViewerDone()
-{
-    LastEventsFolder->setText(QString::fromStdString(eventsFolder_.text));
-}
+void TMainForm::eventViewerDone() { LastEventsFolder->setText(QString::fromStdString(eventsFolder_.text)); }
 
 void TMainForm::EvShowBtnClick()
 {
@@ -52,10 +49,7 @@ void TMainForm::EvSaveBtnClick()
     eventViewerDone();
 }
 
-void TMainForm::EvPrintBtnClick()
-{
-    makeEventViewer()->PrintBtnClick();
-}
+void TMainForm::EvPrintBtnClick() { makeEventViewer()->PrintBtnClick(); }
 
 void TMainForm::RealBtnClick()
 {

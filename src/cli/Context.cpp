@@ -2,9 +2,6 @@
 
 namespace kvt::cli {
 
-DiagnosticDumps Context::diagnosticDumps() const
-{
-    return DiagnosticDumps::switchedOnIn(dataFolder);
-}
+DiagnosticDumps Context::diagnosticDumps() const { return DiagnosticDumps::switchedOnIn(dataFolder); }
 
 } // namespace kvt::cli

@@ -15,13 +15,12 @@
 namespace kvt::cli {
 namespace {
 
-const char* const kDbUsage =
-    "usage: kvt16 db ls [PATH] [--db FILE]\n"
-    "       kvt16 db get PATH --out FILE [--db FILE]\n"
-    "       kvt16 db put PATH FILE --login NAME [--db FILE]\n"
-    "       kvt16 db rm PATH --login NAME [--db FILE]\n"
-    "       kvt16 db mkdir PATH --login NAME [--db FILE]\n"
-    "PATH is a path in the customer database such as \\Configurations\\Smith.";
+const char* const kDbUsage = "usage: kvt16 db ls [PATH] [--db FILE]\n"
+                             "       kvt16 db get PATH --out FILE [--db FILE]\n"
+                             "       kvt16 db put PATH FILE --login NAME [--db FILE]\n"
+                             "       kvt16 db rm PATH --login NAME [--db FILE]\n"
+                             "       kvt16 db mkdir PATH --login NAME [--db FILE]\n"
+                             "PATH is a path in the customer database such as \\Configurations\\Smith.";
 
 std::string latin1PathOf(const std::string& path)
 {
@@ -104,8 +103,8 @@ int dbLs(const std::vector<std::string>& words, Context& context)
 {
     Arguments args(words, {"usage: kvt16 db ls [PATH] [--db FILE]", 0, 1, {}, {kDbOption}});
     const auto database = openDatabase(args, context);
-    const std::string path = args.positional().empty() ? std::string(CustomerDatabase::kRootPath)
-                                                       : latin1PathOf(args.at(0));
+    const std::string path =
+        args.positional().empty() ? std::string(CustomerDatabase::kRootPath) : latin1PathOf(args.at(0));
     const TMultiNode& folder = requireFolder(*database, path);
     for (std::size_t i = 0; i < folder.childCount(); ++i) {
         const TMultiNode& child = folder.child(i);
@@ -140,8 +139,7 @@ int dbGet(const std::vector<std::string>& words, Context& context)
 
 int dbPut(const std::vector<std::string>& words, Context& context)
 {
-    Arguments args(words,
-                   withLoginOptions({"usage: kvt16 db put PATH FILE --login NAME [--db FILE]", 2, 2, {}, {}}));
+    Arguments args(words, withLoginOptions({"usage: kvt16 db put PATH FILE --login NAME [--db FILE]", 2, 2, {}, {}}));
     const auto database = openDatabase(args, context);
     const OperatorLogin login =
         requireLogin(args, context, *database, RightsRequirement::allOf({Right::ChangeConfiguration}));

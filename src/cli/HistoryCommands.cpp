@@ -17,11 +17,10 @@
 namespace kvt::cli {
 namespace {
 
-const char* const kHistoryUsage =
-    "usage: kvt16 history ls [--site NAME] [--json] --login NAME [--db FILE]\n"
-    "       kvt16 history show ID [--json] --login NAME [--db FILE]\n"
-    "       kvt16 history get ID --out FILE --login NAME [--db FILE]\n"
-    "       kvt16 history diff ID1 ID2 --login NAME [--db FILE]";
+const char* const kHistoryUsage = "usage: kvt16 history ls [--site NAME] [--json] --login NAME [--db FILE]\n"
+                                  "       kvt16 history show ID [--json] --login NAME [--db FILE]\n"
+                                  "       kvt16 history get ID --out FILE --login NAME [--db FILE]\n"
+                                  "       kvt16 history diff ID1 ID2 --login NAME [--db FILE]";
 
 // Viewing the history needs the rights that loading a configuration needs.
 const RightsRequirement kViewRights = RightsRequirement::anyOf({Right::ViewConfiguration, Right::ChangeConfiguration});
@@ -70,8 +69,10 @@ auto historyCall(Action&& action) -> decltype(action())
 
 int historyList(const std::vector<std::string>& words, Context& context)
 {
-    Arguments args(words, withLoginOptions({"usage: kvt16 history ls [--site NAME] [--json] --login NAME [--db FILE]",
-                                            0, 0, {"--json"}, {"--site"}}));
+    Arguments args(
+        words,
+        withLoginOptions(
+            {"usage: kvt16 history ls [--site NAME] [--json] --login NAME [--db FILE]", 0, 0, {"--json"}, {"--site"}}));
     OpenHistory history(args, context);
     const auto site = args.option("--site");
     const auto records = historyCall([&] { return site ? history->list(*site) : history->list(); });
@@ -97,8 +98,9 @@ void printRecordText(const HistoryRecord& record, std::ostream& out)
 
 int historyShow(const std::vector<std::string>& words, Context& context)
 {
-    Arguments args(words,
-                   withLoginOptions({"usage: kvt16 history show ID [--json] --login NAME [--db FILE]", 1, 1, {"--json"}, {}}));
+    Arguments args(
+        words,
+        withLoginOptions({"usage: kvt16 history show ID [--json] --login NAME [--db FILE]", 1, 1, {"--json"}, {}}));
     const int64_t id = recordNumber(args.at(0), args);
     OpenHistory history(args, context);
     const auto record = historyCall([&] { return history->find(id); });
@@ -119,8 +121,9 @@ int historyShow(const std::vector<std::string>& words, Context& context)
 
 int historyGet(const std::vector<std::string>& words, Context& context)
 {
-    Arguments args(words,
-                   withLoginOptions({"usage: kvt16 history get ID --out FILE --login NAME [--db FILE]", 1, 1, {}, {"--out"}}));
+    Arguments args(
+        words,
+        withLoginOptions({"usage: kvt16 history get ID --out FILE --login NAME [--db FILE]", 1, 1, {}, {"--out"}}));
     const int64_t id = recordNumber(args.at(0), args);
     const std::string out = args.required("--out");
     try {
@@ -137,7 +140,8 @@ int historyGet(const std::vector<std::string>& words, Context& context)
 
 int historyDiff(const std::vector<std::string>& words, Context& context)
 {
-    Arguments args(words, withLoginOptions({"usage: kvt16 history diff ID1 ID2 --login NAME [--db FILE]", 2, 2, {}, {}}));
+    Arguments args(words,
+                   withLoginOptions({"usage: kvt16 history diff ID1 ID2 --login NAME [--db FILE]", 2, 2, {}, {}}));
     const int64_t from = recordNumber(args.at(0), args);
     const int64_t to = recordNumber(args.at(1), args);
     OpenHistory history(args, context);

@@ -14,10 +14,7 @@ std::string timeText(const std::tm& at, const char* format)
     return text;
 }
 
-std::time_t secondsOf(HistoryTime time)
-{
-    return static_cast<std::time_t>(time.time_since_epoch().count());
-}
+std::time_t secondsOf(HistoryTime time) { return static_cast<std::time_t>(time.time_since_epoch().count()); }
 
 } // namespace
 
@@ -60,9 +57,6 @@ nlohmann::json historyJson(const HistoryRecord& record)
             {"configuration", record.hasConfiguration}};
 }
 
-HistoryTime historyNow()
-{
-    return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-}
+HistoryTime historyNow() { return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()); }
 
 } // namespace kvt::cli

@@ -9,9 +9,8 @@
 namespace kvt::cli {
 namespace {
 
-const char* const kImageUsage =
-    "usage: kvt16 image encode SITE --out IMAGE\n"
-    "       kvt16 image decode IMAGE SITE --out OUT";
+const char* const kImageUsage = "usage: kvt16 image encode SITE --out IMAGE\n"
+                                "       kvt16 image decode IMAGE SITE --out OUT";
 
 int imageEncode(const std::vector<std::string>& words, Context& context)
 {

@@ -34,7 +34,8 @@ const char* const kDefaultEventLocation = "16 Zone Panel Events";
 // The marker file in the program's folder that switches on the line trace.
 const char* const kTraceMarker = "trace";
 
-Arguments::Spec panelSpec(const std::string& usage, std::set<std::string> flags = {}, std::set<std::string> options = {})
+Arguments::Spec panelSpec(const std::string& usage, std::set<std::string> flags = {},
+                          std::set<std::string> options = {})
 {
     flags.insert("--modem");
     options.insert({"--port", "--site", "--phone"});
@@ -95,8 +96,9 @@ int panelInfo(const std::vector<std::string>& words, Context& context)
 
 int panelRead(const std::vector<std::string>& words, Context& context)
 {
-    Arguments args(words, panelSpec("usage: kvt16 panel read --out OUT --port DEVICE --site SITE [--modem [--phone NUMBER]]",
-                                    {}, {"--out"}));
+    Arguments args(words,
+                   panelSpec("usage: kvt16 panel read --out OUT --port DEVICE --site SITE [--modem [--phone NUMBER]]",
+                             {}, {"--out"}));
     const std::string out = args.required("--out");
     PanelCommand command =
         preparePanelCommand(args, context, {Right::InitiateCommunications, Right::DownloadFromPanel});
@@ -118,9 +120,9 @@ int panelWrite(const std::vector<std::string>& words, Context& context)
 
 int panelEvents(const std::vector<std::string>& words, Context& context)
 {
-    Arguments args(words,
-                   panelSpec("usage: kvt16 panel events --out FILE --port DEVICE --site SITE [--modem [--phone NUMBER]]",
-                             {}, {"--out"}));
+    Arguments args(
+        words, panelSpec("usage: kvt16 panel events --out FILE --port DEVICE --site SITE [--modem [--phone NUMBER]]",
+                         {}, {"--out"}));
     const std::string out = args.required("--out");
     try {
         eventFileKind(out);
@@ -155,12 +157,12 @@ int panelClearEvents(const std::vector<std::string>& words, Context& context)
 
 int panelClock(const std::vector<std::string>& words, Context& context)
 {
-    Arguments args(words, panelSpec("usage: kvt16 panel clock --set --port DEVICE --site SITE [--modem [--phone NUMBER]]",
-                                    {"--set"}));
+    Arguments args(
+        words,
+        panelSpec("usage: kvt16 panel clock --set --port DEVICE --site SITE [--modem [--phone NUMBER]]", {"--set"}));
     if (!args.flag("--set"))
         throw UsageError("--set is required", args.usage());
-    PanelCommand command =
-        preparePanelCommand(args, context, {Right::InitiateCommunications, Right::UpdatePanelClock});
+    PanelCommand command = preparePanelCommand(args, context, {Right::InitiateCommunications, Right::UpdatePanelClock});
     const PanelSessionResult result = run(command, context, PanelSession::Operation::SetClock);
     context.out << "clock: " << result.panelClock.value_or("") << "\n";
     recordPanelTransfer(context, args, TransferKind::Clock, command.site, result);
@@ -183,9 +185,9 @@ int parseCount(const std::string& text, const std::string& usage)
 
 int panelMonitor(const std::vector<std::string>& words, Context& context)
 {
-    Arguments args(words,
-                   panelSpec("usage: kvt16 panel monitor [--count N] --port DEVICE --site SITE [--modem [--phone NUMBER]]",
-                             {}, {"--count"}));
+    Arguments args(
+        words, panelSpec("usage: kvt16 panel monitor [--count N] --port DEVICE --site SITE [--modem [--phone NUMBER]]",
+                         {}, {"--count"}));
     const int count = args.option("--count") ? parseCount(*args.option("--count"), args.usage()) : 1;
     PanelCommand command = preparePanelCommand(args, context, {Right::InitiateCommunications, Right::PanelMonitor});
     run(command, context, PanelSession::Operation::Monitor, count, [&context](const LiveState& state) {

@@ -18,9 +18,9 @@
 namespace kvt::cli {
 
 struct PanelConnectionOptions {
-    std::string device;                  // a serial device or pseudo-terminal path, or "COMn"
-    bool modem = false;                  // through a Hayes modem at 300 baud, else direct at 9600
-    std::optional<std::filesystem::path> tracePath;  // the line trace, when switched on
+    std::string device;                             // a serial device or pseudo-terminal path, or "COMn"
+    bool modem = false;                             // through a Hayes modem at 300 baud, else direct at 9600
+    std::optional<std::filesystem::path> tracePath; // the line trace, when switched on
     OperatorRights rights;
 };
 

@@ -31,10 +31,7 @@ TimeZoneTransition transitionAt(const QTimeZone& zone, const QDateTime& atUtc)
 
 } // namespace
 
-LocalDateTime SystemLocalClock::now() const
-{
-    return fromQt(QDateTime::currentDateTime());
-}
+LocalDateTime SystemLocalClock::now() const { return fromQt(QDateTime::currentDateTime()); }
 
 TimeZoneRules localTimeZoneRules()
 {

@@ -38,15 +38,16 @@ ReportSnapshot snapshotOf(LoadedSite site, const std::string& sitePath, uint32_t
 {
     // The report's texts are in the Western code page, as the site's own texts are.
     std::string savedAs = utf8ToLatin1(sitePath).value_or(sitePath);
-    return ReportSnapshot{std::move(site.panel), std::move(site.details), std::move(savedAs), ReportCaptions(),
-                          selection, reportDateText()};
+    return ReportSnapshot{
+        std::move(site.panel), std::move(site.details), std::move(savedAs), ReportCaptions(), selection,
+        reportDateText()};
 }
 
 void writePdf(const std::string& path, const QByteArray& pdf)
 {
     try {
-        writeFileAtomically(path, std::span(reinterpret_cast<const uint8_t*>(pdf.constData()),
-                                            static_cast<size_t>(pdf.size())));
+        writeFileAtomically(
+            path, std::span(reinterpret_cast<const uint8_t*>(pdf.constData()), static_cast<size_t>(pdf.size())));
     } catch (const std::exception& e) {
         throw CommandError(path + ": " + e.what());
     }

@@ -70,7 +70,8 @@ void readExactly(const std::string& path, std::array<uint8_t, N>& into, const ch
         throw CommandError(path + ": " + e.what());
     }
     if (bytes.size() != N)
-        throw CommandError(path + ": " + what + " has " + std::to_string(N) + " bytes, not " + std::to_string(bytes.size()));
+        throw CommandError(path + ": " + what + " has " + std::to_string(N) + " bytes, not " +
+                           std::to_string(bytes.size()));
     std::copy(bytes.begin(), bytes.end(), into.begin());
 }
 
@@ -78,7 +79,10 @@ void readExactly(const std::string& path, std::array<uint8_t, N>& into, const ch
 
 int runSimCommand(const std::vector<std::string>& words, Context& context)
 {
-    Arguments args(words, {kSimUsage, 0, 0, {"--modem"},
+    Arguments args(words, {kSimUsage,
+                           0,
+                           0,
+                           {"--modem"},
                            {"--link", "--code", "--version", "--image", "--events", "--trace", "--modem-fault"}});
     const std::string link = args.required("--link");
 
@@ -121,11 +125,13 @@ int runSimCommand(const std::vector<std::string>& words, Context& context)
     SimLineLoop loop(terminal.masterFd(), farEnd, modem ? kModemBaud : kDirectBaud);
     if (trace) {
         const auto at = [&loop] { return std::chrono::milliseconds{loop.elapsedMilliseconds()}; };
-        panel.setFrameObserver([&trace, at](TraceDirection d, std::span<const uint8_t> bytes, std::span<const ByteRange> secret) {
-            trace->writeMasked(d, bytes, secret, at());
-        });
+        panel.setFrameObserver(
+            [&trace, at](TraceDirection d, std::span<const uint8_t> bytes, std::span<const ByteRange> secret) {
+                trace->writeMasked(d, bytes, secret, at());
+            });
         if (hayes)
-            hayes->setExchangeObserver([&trace, at](TraceDirection d, std::span<const uint8_t> bytes) { trace->write(d, bytes, at()); });
+            hayes->setExchangeObserver(
+                [&trace, at](TraceDirection d, std::span<const uint8_t> bytes) { trace->write(d, bytes, at()); });
     }
 
     context.out << "simulated panel on " << terminal.deviceName() << " as " << link << std::endl;

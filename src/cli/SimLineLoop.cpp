@@ -37,15 +37,9 @@ SimLineLoop::SimLineLoop(int masterFd, LineEndpoint& farEnd, int32_t baud)
     farEnd_.setCloser([this] { farEndClosed_ = true; });
 }
 
-int64_t SimLineLoop::elapsedNanoseconds() const
-{
-    return steadyNanoseconds() - start_;
-}
+int64_t SimLineLoop::elapsedNanoseconds() const { return steadyNanoseconds() - start_; }
 
-int64_t SimLineLoop::elapsedMilliseconds() const
-{
-    return elapsedNanoseconds() / kNanosecondsPerMillisecond;
-}
+int64_t SimLineLoop::elapsedMilliseconds() const { return elapsedNanoseconds() / kNanosecondsPerMillisecond; }
 
 void SimLineLoop::run(int stopFd)
 {

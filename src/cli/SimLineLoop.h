@@ -44,8 +44,8 @@ private:
     LineEndpoint& farEnd_;
     LinePacing toFar_;
     LinePacing toProgram_;
-    std::deque<Pending> arriving_;  // read from the program, on their way to the far end
-    std::deque<Pending> sending_;   // from the far end, on their way to the program
+    std::deque<Pending> arriving_; // read from the program, on their way to the far end
+    std::deque<Pending> sending_;  // from the far end, on their way to the program
     int64_t start_;
     bool programAway_ = false;
     bool farEndClosed_ = false;

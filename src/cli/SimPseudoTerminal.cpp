@@ -14,10 +14,7 @@ namespace kvt::cli {
 
 namespace {
 
-std::string systemError(const std::string& what)
-{
-    return what + ": " + std::strerror(errno);
-}
+std::string systemError(const std::string& what) { return what + ": " + std::strerror(errno); }
 
 // Raw mode before anyone opens the device: no echo, no line editing, no translation.
 void makeRaw(const std::string& device)
@@ -26,7 +23,8 @@ void makeRaw(const std::string& device)
     if (slave < 0)
         throw CommandError(systemError("cannot open " + device));
     termios settings{};
-    const bool ok = ::tcgetattr(slave, &settings) == 0 && (::cfmakeraw(&settings), ::tcsetattr(slave, TCSANOW, &settings) == 0);
+    const bool ok =
+        ::tcgetattr(slave, &settings) == 0 && (::cfmakeraw(&settings), ::tcsetattr(slave, TCSANOW, &settings) == 0);
     ::close(slave);
     if (!ok)
         throw CommandError(systemError("cannot set " + device + " to raw mode"));

@@ -43,9 +43,6 @@ SimStopSignal::~SimStopSignal()
     stopPipe = {-1, -1};
 }
 
-int SimStopSignal::fd() const
-{
-    return stopPipe[0];
-}
+int SimStopSignal::fd() const { return stopPipe[0]; }
 
 } // namespace kvt::cli

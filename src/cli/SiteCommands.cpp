@@ -2,25 +2,23 @@
 #include "cli/Commands.h"
 #include "cli/Database.h"
 #include "cli/LoginCheck.h"
-#include "database/NewSite.h"
 #include "cli/SiteIo.h"
 #include "cli/SiteJson.h"
+#include "database/NewSite.h"
 #include "model/ConfigurationStream.h"
 #include "model/FieldLeaf.h"
 #include "model/SiteAssignment.h"
 #include "model/SiteDiff.h"
 #include "util/Latin1.h"
 
-
 namespace kvt::cli {
 namespace {
 
-const char* const kSiteUsage =
-    "usage: kvt16 site new OUT --login NAME [--db FILE]\n"
-    "       kvt16 site show FILE [--json]\n"
-    "       kvt16 site set FILE ASSIGNMENT... --login NAME [--db FILE]\n"
-    "       kvt16 site convert IN OUT\n"
-    "       kvt16 site diff A B";
+const char* const kSiteUsage = "usage: kvt16 site new OUT --login NAME [--db FILE]\n"
+                               "       kvt16 site show FILE [--json]\n"
+                               "       kvt16 site set FILE ASSIGNMENT... --login NAME [--db FILE]\n"
+                               "       kvt16 site convert IN OUT\n"
+                               "       kvt16 site diff A B";
 
 int siteNew(const std::vector<std::string>& words, Context& context)
 {
@@ -57,8 +55,9 @@ int siteShow(const std::vector<std::string>& words, Context& context)
     Arguments args(words, {"usage: kvt16 site show FILE [--json]", 1, 1, {"--json"}, {}});
     LoadedSite site = loadSite(args.at(0), context);
     if (args.flag("--json"))
-        context.out << siteToJson(site.details, site.panel).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-                    << "\n";
+        context.out
+            << siteToJson(site.details, site.panel).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+            << "\n";
     else
         printSiteText(site, context.out);
     return kExitOk;
@@ -67,7 +66,8 @@ int siteShow(const std::vector<std::string>& words, Context& context)
 int siteSet(const std::vector<std::string>& words, Context& context)
 {
     Arguments args(
-        words, withLoginOptions({"usage: kvt16 site set FILE ASSIGNMENT... --login NAME [--db FILE]", 2, SIZE_MAX, {}, {}}));
+        words,
+        withLoginOptions({"usage: kvt16 site set FILE ASSIGNMENT... --login NAME [--db FILE]", 2, SIZE_MAX, {}, {}}));
     requireLogin(args, context, RightsRequirement::allOf({Right::ChangeConfiguration}));
     LoadedSite site = loadSite(args.at(0), context);
     for (size_t i = 1; i < args.positional().size(); ++i) {

@@ -73,8 +73,7 @@ void writeC16File(const std::filesystem::path& path, uint16_t formatWord, std::s
     writeFileAtomically(path, wrapC16(plain));
 }
 
-C16Contents readC16File(const std::filesystem::path& path, const C16Expectation& expect,
-                        const DiagnosticDumps& dumps)
+C16Contents readC16File(const std::filesystem::path& path, const C16Expectation& expect, const DiagnosticDumps& dumps)
 {
     auto plain = unwrapC16(readWholeFile(path));
     if (dumps.folder)

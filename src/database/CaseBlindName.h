@@ -9,9 +9,6 @@ namespace kvt {
 // Negative, zero or positive as a sorts before, equal to or after b.
 int compareCaseBlind(std::string_view a, std::string_view b);
 
-inline bool equalCaseBlind(std::string_view a, std::string_view b)
-{
-    return compareCaseBlind(a, b) == 0;
-}
+inline bool equalCaseBlind(std::string_view a, std::string_view b) { return compareCaseBlind(a, b) == 0; }
 
 } // namespace kvt

@@ -15,10 +15,7 @@ namespace {
     throw ECompoundFileError(CompoundFileFault::InvalidFile, reason);
 }
 
-std::string quoted(const std::string& name)
-{
-    return "\"" + name + "\"";
-}
+std::string quoted(const std::string& name) { return "\"" + name + "\""; }
 
 class Loader {
 public:

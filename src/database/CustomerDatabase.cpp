@@ -81,8 +81,7 @@ std::unique_ptr<CustomerDatabase> CustomerDatabase::createOn(std::unique_ptr<Ran
     return database;
 }
 
-std::unique_ptr<CustomerDatabase> CustomerDatabase::openOn(std::unique_ptr<RandomAccessFile> file,
-                                                           OleDateSource clock)
+std::unique_ptr<CustomerDatabase> CustomerDatabase::openOn(std::unique_ptr<RandomAccessFile> file, OleDateSource clock)
 {
     std::unique_ptr<CustomerDatabase> database(new CustomerDatabase({}, std::move(clock), nullptr));
     database->file_ = std::move(file);
@@ -156,10 +155,7 @@ void CustomerDatabase::openExisting()
     lent_ = borrowed;
 }
 
-DatabaseLock::Hold CustomerDatabase::holdLock()
-{
-    return lock_ ? lock_->hold() : DatabaseLock::Hold();
-}
+DatabaseLock::Hold CustomerDatabase::holdLock() { return lock_ ? lock_->hold() : DatabaseLock::Hold(); }
 
 const TAbCompoundFile& CustomerDatabase::container() const
 {

@@ -31,8 +31,7 @@ std::string DatabaseOpening::report(const std::filesystem::path& database) const
     std::string text;
     switch (outcome) {
     case DatabaseOpenOutcome::Opened:
-    case DatabaseOpenOutcome::Created:
-        break;
+    case DatabaseOpenOutcome::Created: break;
     case DatabaseOpenOutcome::RestoredFromBackup:
     case DatabaseOpenOutcome::StartedAnew:
         text = "The customer database " + database.string() + " is damaged or is not a customer database (" + damage +
@@ -43,8 +42,8 @@ std::string DatabaseOpening::report(const std::filesystem::path& database) const
         break;
     }
     if (!backupProblem.empty())
-        text += std::string(text.empty() ? "" : " ") + "No backup copy of the customer database could be taken: " +
-                backupProblem + ".";
+        text += std::string(text.empty() ? "" : " ") +
+                "No backup copy of the customer database could be taken: " + backupProblem + ".";
     return text;
 }
 

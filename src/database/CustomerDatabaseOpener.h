@@ -20,9 +20,9 @@ enum class DatabaseOpenOutcome {
 
 struct DatabaseOpening {
     DatabaseOpenOutcome outcome = DatabaseOpenOutcome::Opened;
-    std::string damage;                   // why the file did not open
-    std::filesystem::path damagedKeptAs;  // where the damaged file went
-    std::string backupProblem;            // why this run's backup could not be taken
+    std::string damage;                  // why the file did not open
+    std::filesystem::path damagedKeptAs; // where the damaged file went
+    std::string backupProblem;           // why this run's backup could not be taken
 
     // What the operator must be told; empty when all went well.
     std::string report(const std::filesystem::path& database) const;

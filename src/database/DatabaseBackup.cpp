@@ -56,10 +56,7 @@ std::filesystem::path damagedFileOf(const std::filesystem::path& database, const
     return candidate;
 }
 
-void writeBackup(const std::filesystem::path& database)
-{
-    copyWhole(database, backupFileOf(database));
-}
+void writeBackup(const std::filesystem::path& database) { copyWhole(database, backupFileOf(database)); }
 
 bool restoreBackup(const std::filesystem::path& database)
 {

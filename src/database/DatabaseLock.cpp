@@ -33,10 +33,7 @@ void DatabaseLock::leave()
         file_.release();
 }
 
-DatabaseLock::Hold::Hold(DatabaseLock& lock) : lock_(&lock)
-{
-    lock_->enter();
-}
+DatabaseLock::Hold::Hold(DatabaseLock& lock) : lock_(&lock) { lock_->enter(); }
 
 DatabaseLock::Hold::~Hold()
 {
@@ -44,9 +41,6 @@ DatabaseLock::Hold::~Hold()
         lock_->leave();
 }
 
-DatabaseLock::Hold::Hold(Hold&& other) noexcept : lock_(other.lock_)
-{
-    other.lock_ = nullptr;
-}
+DatabaseLock::Hold::Hold(Hold&& other) noexcept : lock_(other.lock_) { other.lock_ = nullptr; }
 
 } // namespace kvt

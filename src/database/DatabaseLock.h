@@ -22,8 +22,7 @@ class DatabaseLock {
 public:
     static constexpr std::chrono::milliseconds kPatience{15000};
 
-    explicit DatabaseLock(const std::filesystem::path& databaseFile,
-                          std::chrono::milliseconds patience = kPatience);
+    explicit DatabaseLock(const std::filesystem::path& databaseFile, std::chrono::milliseconds patience = kPatience);
     DatabaseLock(const DatabaseLock&) = delete;
     DatabaseLock& operator=(const DatabaseLock&) = delete;
 

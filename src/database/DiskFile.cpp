@@ -36,10 +36,7 @@ DiskFile::DiskFile(std::FILE* file, std::string path) : file_(file), path_(std::
     std::setvbuf(file_, nullptr, _IONBF, 0);
 }
 
-DiskFile::~DiskFile()
-{
-    std::fclose(file_);
-}
+DiskFile::~DiskFile() { std::fclose(file_); }
 
 void DiskFile::fail(const char* what) const
 {

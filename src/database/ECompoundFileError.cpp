@@ -18,24 +18,16 @@ ECompoundFileError::ECompoundFileError(CompoundFileFault fault, const std::strin
 {
 }
 
-std::string ECompoundFileError::text() const
-{
-    return textOf(fault_);
-}
+std::string ECompoundFileError::text() const { return textOf(fault_); }
 
 const char* ECompoundFileError::textOf(CompoundFileFault fault)
 {
     switch (fault) {
-    case CompoundFileFault::InvalidFile:
-        return "Invalid compound file";
-    case CompoundFileFault::NotFound:
-        return "File/Directory not found";
-    case CompoundFileFault::SizeExceeded:
-        return "File size exceeds maximum allowable";
-    case CompoundFileFault::BusyUpdating:
-        return "Compound file is busy updating";
-    case CompoundFileFault::IndexOutOfBounds:
-        return "Index out of bounds";
+    case CompoundFileFault::InvalidFile: return "Invalid compound file";
+    case CompoundFileFault::NotFound: return "File/Directory not found";
+    case CompoundFileFault::SizeExceeded: return "File size exceeds maximum allowable";
+    case CompoundFileFault::BusyUpdating: return "Compound file is busy updating";
+    case CompoundFileFault::IndexOutOfBounds: return "Index out of bounds";
     }
     return "Invalid compound file";
 }

@@ -88,19 +88,15 @@ void saveEventFile(const std::filesystem::path& path, const std::string& locatio
     case EventFileKind::EventFile:
         writeC16File(path, kC16FormatWord, "", buildEventPayload(location, buffer), dumps);
         return;
-    case EventFileKind::Exchange:
-        writeExchangeFile(path, buildEventExchange(location, buffer));
-        return;
+    case EventFileKind::Exchange: writeExchangeFile(path, buildEventExchange(location, buffer)); return;
     }
 }
 
 EventFileContents loadEventFile(const std::filesystem::path& path, const DiagnosticDumps& dumps)
 {
     switch (eventFileKind(path)) {
-    case EventFileKind::EventFile:
-        return parseEventPayload(readC16File(path, C16Expectation{}, dumps).payload);
-    case EventFileKind::Exchange:
-        return parseEventExchange(readExchangeFile(path));
+    case EventFileKind::EventFile: return parseEventPayload(readC16File(path, C16Expectation{}, dumps).payload);
+    case EventFileKind::Exchange: return parseEventExchange(readExchangeFile(path));
     }
     throw FormatError("unknown event file kind");
 }

@@ -28,10 +28,7 @@ FileLock::FileLock(const std::filesystem::path& lockFile) : handle_(std::make_un
         throw FileError("cannot open the lock file " + lockFile.string() + ": " + std::strerror(errno));
 }
 
-FileLock::~FileLock()
-{
-    ::close(handle_->fd);
-}
+FileLock::~FileLock() { ::close(handle_->fd); }
 
 bool FileLock::acquire(std::chrono::milliseconds patience)
 {
@@ -50,9 +47,6 @@ bool FileLock::acquire(std::chrono::milliseconds patience)
     }
 }
 
-void FileLock::release()
-{
-    ::flock(handle_->fd, LOCK_UN);
-}
+void FileLock::release() { ::flock(handle_->fd, LOCK_UN); }
 
 } // namespace kvt

@@ -13,10 +13,7 @@ MemoryFile::MemoryFile(std::shared_ptr<Bytes> bytes) : bytes_(std::move(bytes))
         throw std::invalid_argument("a memory file needs a buffer");
 }
 
-std::uint64_t MemoryFile::size() const
-{
-    return bytes_->size();
-}
+std::uint64_t MemoryFile::size() const { return bytes_->size(); }
 
 std::size_t MemoryFile::readAt(std::uint64_t offset, std::span<std::uint8_t> out)
 {

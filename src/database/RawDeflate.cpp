@@ -15,17 +15,13 @@ constexpr int kDefaultMemLevel = 8;
 constexpr std::size_t kPiece = std::numeric_limits<uInt>::max() / 2;
 constexpr std::size_t kFirstOutputGuess = 4096;
 
-uInt pieceOf(std::size_t remaining)
-{
-    return static_cast<uInt>(std::min(remaining, kPiece));
-}
+uInt pieceOf(std::size_t remaining) { return static_cast<uInt>(std::min(remaining, kPiece)); }
 
 class DeflateStream {
 public:
     DeflateStream()
     {
-        if (deflateInit2(&z, kNormalLevel, Z_DEFLATED, kRawWindowBits, kDefaultMemLevel,
-                         Z_DEFAULT_STRATEGY) != Z_OK)
+        if (deflateInit2(&z, kNormalLevel, Z_DEFLATED, kRawWindowBits, kDefaultMemLevel, Z_DEFAULT_STRATEGY) != Z_OK)
             throw std::runtime_error("cannot start the compressor");
     }
     ~DeflateStream() { deflateEnd(&z); }

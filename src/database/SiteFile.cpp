@@ -27,9 +27,7 @@ void loadSiteFile(const std::filesystem::path& path, SiteDetails& site, PanelDef
         readConfigurationPayload(contents.payload, site, panel);
         return;
     }
-    case SiteFileKind::Exchange:
-        readConfiguration(readExchangeFile(path), site, panel);
-        return;
+    case SiteFileKind::Exchange: readConfiguration(readExchangeFile(path), site, panel); return;
     }
 }
 
@@ -38,12 +36,9 @@ void saveSiteFile(const std::filesystem::path& path, const SiteDetails& site, Pa
 {
     switch (siteFileKind(path)) {
     case SiteFileKind::Configuration:
-        writeC16File(path, kC16FormatWord, "", writeConfigurationPayload(site, panel, false),
-                     dumps);
+        writeC16File(path, kC16FormatWord, "", writeConfigurationPayload(site, panel, false), dumps);
         return;
-    case SiteFileKind::Exchange:
-        writeExchangeFile(path, writeConfiguration(site, panel, false));
-        return;
+    case SiteFileKind::Exchange: writeExchangeFile(path, writeConfiguration(site, panel, false)); return;
     }
 }
 

@@ -135,10 +135,7 @@ void TAbCompoundFile::requireBound() const
         throw std::logic_error("the container has no file; create or open one first");
 }
 
-double TAbCompoundFile::now() const
-{
-    return clock_ ? clock_() : 0.0;
-}
+double TAbCompoundFile::now() const { return clock_ ? clock_() : 0.0; }
 
 void TAbCompoundFile::checkRoomFor(std::int64_t bytes) const
 {
@@ -155,10 +152,7 @@ TMultiNode& TAbCompoundFile::childOfCurrent(const std::string& name) const
     return *child;
 }
 
-void TAbCompoundFile::SetCurrentDirectory(const std::string& path)
-{
-    rootDir_.ChangeDir(path);
-}
+void TAbCompoundFile::SetCurrentDirectory(const std::string& path) { rootDir_.ChangeDir(path); }
 
 bool TAbCompoundFile::AddFile(const std::string& name, std::span<const std::uint8_t> source,
                               std::int32_t uncompressedSize)

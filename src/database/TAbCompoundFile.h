@@ -33,8 +33,8 @@ public:
     TAbCompoundFile(const std::string& fileName, const std::string& volumeLabel, std::int32_t allocationSize,
                     OleDateSource clock = {});
     // The same on a file the caller provides (in memory or already opened), which is overwritten.
-    TAbCompoundFile(std::unique_ptr<RandomAccessFile> file, const std::string& volumeLabel,
-                    std::int32_t allocationSize, OleDateSource clock = {});
+    TAbCompoundFile(std::unique_ptr<RandomAccessFile> file, const std::string& volumeLabel, std::int32_t allocationSize,
+                    OleDateSource clock = {});
     // Writes the system block, the directory and the table back and closes the file; a failure
     // here is swallowed, so call Close() first to see it.
     ~TAbCompoundFile();

@@ -71,9 +71,9 @@ TAbDirectoryEntry TAbDirectoryEntry::decode(std::span<const std::uint8_t> record
     const std::int32_t type = cb::getI32(record, kEntryTypeAt);
     if (type != static_cast<std::int32_t>(TrdEntryType::etFolder) &&
         type != static_cast<std::int32_t>(TrdEntryType::etFile))
-        throw ECompoundFileError(CompoundFileFault::InvalidFile,
-                                 "the record \"" + entry.EntryName + "\" has the unknown entry type " +
-                                     std::to_string(type));
+        throw ECompoundFileError(CompoundFileFault::InvalidFile, "the record \"" + entry.EntryName +
+                                                                     "\" has the unknown entry type " +
+                                                                     std::to_string(type));
     entry.EntryType = static_cast<TrdEntryType>(type);
     entry.Attributes = cb::getI32(record, kAttributesAt);
     entry.StartBlock = cb::getI32(record, kStartBlockAt);

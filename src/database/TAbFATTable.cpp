@@ -39,17 +39,14 @@ TAbFATTable::TAbFATTable(std::int32_t allocationSize, std::vector<std::int32_t> 
         throw std::invalid_argument("a table holds whole blocks of entries");
 }
 
-std::size_t TAbFATTable::entriesPerBlock() const
-{
-    return static_cast<std::size_t>(allocationSize_) / kEntrySize;
-}
+std::size_t TAbFATTable::entriesPerBlock() const { return static_cast<std::size_t>(allocationSize_) / kEntrySize; }
 
 std::int32_t TAbFATTable::entry(std::int64_t block) const
 {
     if (block < 0 || static_cast<std::uint64_t>(block) >= entries_.size())
-        throw ECompoundFileError(CompoundFileFault::IndexOutOfBounds,
-                                 "block " + std::to_string(block) + " is outside the allocation table of " +
-                                     std::to_string(entries_.size()) + " entries");
+        throw ECompoundFileError(CompoundFileFault::IndexOutOfBounds, "block " + std::to_string(block) +
+                                                                          " is outside the allocation table of " +
+                                                                          std::to_string(entries_.size()) + " entries");
     return entries_[static_cast<std::size_t>(block)];
 }
 
@@ -154,10 +151,7 @@ TFATChainArray TAbFATTable::GetNewChain(std::int64_t bytes)
     return newChainStartingAt(kNoFixedFirst, bytes);
 }
 
-TFATChainArray TAbFATTable::GetNewRootDirChain(std::int64_t bytes)
-{
-    return newChainStartingAt(kRootDirBlock, bytes);
-}
+TFATChainArray TAbFATTable::GetNewRootDirChain(std::int64_t bytes) { return newChainStartingAt(kRootDirBlock, bytes); }
 
 TFATChainArray TAbFATTable::GetNewFATChain(std::int64_t bytes)
 {

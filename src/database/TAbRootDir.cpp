@@ -21,10 +21,7 @@ std::string TAbRootDir::fileNameOf(std::string_view name)
     return std::string(cutToRecordName(name));
 }
 
-std::string TAbRootDir::folderNameOf(std::string_view name)
-{
-    return std::string(cutToRecordName(name));
-}
+std::string TAbRootDir::folderNameOf(std::string_view name) { return std::string(cutToRecordName(name)); }
 
 TMultiNode* TAbRootDir::AddFile(std::string_view name, double lastModified)
 {
@@ -40,10 +37,7 @@ TMultiNode* TAbRootDir::AddFolder(std::string_view name, double lastModified)
     return insert(std::move(entry));
 }
 
-std::unique_ptr<TMultiNode> TAbRootDir::DeleteFile(std::string_view name)
-{
-    return removeChildOfCurrent(name);
-}
+std::unique_ptr<TMultiNode> TAbRootDir::DeleteFile(std::string_view name) { return removeChildOfCurrent(name); }
 
 std::vector<std::uint8_t> TAbRootDir::WriteToStream()
 {

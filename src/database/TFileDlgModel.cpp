@@ -69,31 +69,23 @@ FileDialogClose TFileDlgModel::ok()
     if (name_.empty())
         return FileDialogClose::StayOpen;
     switch (mode_) {
-    case FileDialogMode::Load:
-        return accept();
+    case FileDialogMode::Load: return accept();
     case FileDialogMode::Save:
         if (!database_.has(name_))
             return accept();
         switch (ask(FileLstItem::ReallyOverwrite, MessageIcon::Warning)) {
-        case Answer::Yes:
-            return accept();
-        case Answer::No:
-            return FileDialogClose::StayOpen;
-        case Answer::Cancel:
-            return FileDialogClose::Cancelled;
+        case Answer::Yes: return accept();
+        case Answer::No: return FileDialogClose::StayOpen;
+        case Answer::Cancel: return FileDialogClose::Cancelled;
         }
         break;
     case FileDialogMode::Delete:
         if (!database_.has(name_))
             return FileDialogClose::StayOpen;
         switch (ask(FileLstItem::ReallyDelete, MessageIcon::Question)) {
-        case Answer::Yes:
-            database_.deleteFile(name_);
-            return accept();
-        case Answer::No:
-            return FileDialogClose::StayOpen;
-        case Answer::Cancel:
-            return FileDialogClose::Cancelled;
+        case Answer::Yes: database_.deleteFile(name_); return accept();
+        case Answer::No: return FileDialogClose::StayOpen;
+        case Answer::Cancel: return FileDialogClose::Cancelled;
         }
         break;
     }

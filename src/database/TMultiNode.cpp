@@ -24,9 +24,9 @@ TMultiNode::~TMultiNode()
 TMultiNode& TMultiNode::child(std::size_t index) const
 {
     if (index >= children_.size())
-        throw ECompoundFileError(CompoundFileFault::IndexOutOfBounds,
-                                 "child " + std::to_string(index) + " of \"" + name() + "\", which has " +
-                                     std::to_string(children_.size()));
+        throw ECompoundFileError(CompoundFileFault::IndexOutOfBounds, "child " + std::to_string(index) + " of \"" +
+                                                                          name() + "\", which has " +
+                                                                          std::to_string(children_.size()));
     return *children_[index];
 }
 

@@ -22,8 +22,7 @@ std::size_t subtreeSize(TMultiNode& top)
 } // namespace
 
 TMultiTree::TMultiTree(TMultiTree&& other) noexcept
-    : root_(std::move(other.root_)),
-      current_(std::exchange(other.current_, nullptr)),
+    : root_(std::move(other.root_)), current_(std::exchange(other.current_, nullptr)),
       count_(std::exchange(other.count_, 0))
 {
 }

@@ -14,7 +14,7 @@ namespace {
 constexpr size_t kPaGroups = 6;
 constexpr const char* kPaNumbers[kPaGroups] = {"EntNumb", "ExtNumb", "ArmNumb", "MonNumb", "DisNumb", "OtlNumb"};
 constexpr const char* kPaGroupCaptions[kPaGroups] = {"Entry Period", "Exit Period", "Armed",
-                                                     "Stay", "Disarmed", "Door Open Too Long"};
+                                                     "Stay",         "Disarmed",    "Door Open Too Long"};
 
 BindingTable optionBindings()
 {
@@ -92,9 +92,9 @@ std::string outputPageLabel(size_t output) { return "OutLab" + std::to_string(ou
 const std::vector<std::string>& outputFunctionItems()
 {
     static const std::vector<std::string> items{
-        "Alarm when Armed", "Alarm in Stay Mode", "Pendant Chirps", "Zones Sealed", "Pulse at Arming or Disarming",
-        "Day Mode", "Any Bypass", "Auto Bypass", "Entry Beeps", "Exit Beeps", "Control", "Follow Arm",
-        "Follow Stay Mode", "Follow Disarm",
+        "Alarm when Armed", "Alarm in Stay Mode", "Pendant Chirps",   "Zones Sealed",  "Pulse at Arming or Disarming",
+        "Day Mode",         "Any Bypass",         "Auto Bypass",      "Entry Beeps",   "Exit Beeps",
+        "Control",          "Follow Arm",         "Follow Stay Mode", "Follow Disarm",
     };
     return items;
 }
@@ -115,8 +115,8 @@ const BindingTable& bindings()
 const RecordEditorSpec& spec()
 {
     static constexpr const FieldDef* kMasks[] = {&AreaRecord::TimeZoneMask};
-    static const RecordEditorSpec spec{"AREAS", "PartnName", "LabArea", RecordNumbering::AreaLetter, "PartnDetail",
-                                       &bindings(), kMasks};
+    static const RecordEditorSpec spec{"AREAS",       "PartnName", "LabArea", RecordNumbering::AreaLetter,
+                                       "PartnDetail", &bindings(), kMasks};
     return spec;
 }
 

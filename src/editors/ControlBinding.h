@@ -44,7 +44,7 @@ struct ControlBinding {
     std::string caption;                // the control's caption, or its label's
     std::string label;                  // the label of an entry field, when not labelOf(control)
     std::string hint;
-    std::vector<std::string> items;     // radio group items
+    std::vector<std::string> items; // radio group items
 };
 
 using BindingTable = std::vector<ControlBinding>;

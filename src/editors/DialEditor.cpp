@@ -13,9 +13,9 @@ namespace {
 
 BindingTable listenBoxes(const std::array<const char*, 8>& controls, const FieldDef& field)
 {
-    static const char* kCaptions[] = {"Dialling Unarmed",    "Dialling Armed",      "Dialling in Stay",
-                                      "During Call Unarmed", "During Call Armed",   "During Call in Stay",
-                                      "When Answering Call", "Always"};
+    static const char* kCaptions[] = {
+        "Dialling Unarmed",  "Dialling Armed",      "Dialling in Stay",    "During Call Unarmed",
+        "During Call Armed", "During Call in Stay", "When Answering Call", "Always"};
     BindingTable boxes;
     for (size_t bit = 0; bit < controls.size(); ++bit)
         boxes.push_back(bind::maskBit(controls[bit], field, bit, kCaptions[bit]));
@@ -25,11 +25,21 @@ BindingTable listenBoxes(const std::array<const char*, 8>& controls, const Field
 BindingTable sceneFields()
 {
     static const std::pair<const char*, const char*> kScenes[] = {
-        {"DuressScene", "Duress"},          {"KPanScene", "Keypad Panic"},           {"FireScene", "Keypad Fire"},
-        {"MediScene", "Keypad Medical"},    {"BLowScene", "Battery Low"},            {"MainsScene", "Mains / Fuse Fail"},
-        {"LineScene", "Line Restored"},     {"RadbattScene", "Radio Battery Low"},   {"PenBattScene", "Pendant Battery Low"},
-        {"KTampScene", "Keypad Tamper"},    {"STampScene", "System Tamper"},         {"PenPanScene", "Pendant Panic"},
-        {"TestScene", "Test"},              {"SuperScene", "Radio Supervise Fail"},  {"SwatchScene", "Zone Activity Fail"},
+        {"DuressScene", "Duress"},
+        {"KPanScene", "Keypad Panic"},
+        {"FireScene", "Keypad Fire"},
+        {"MediScene", "Keypad Medical"},
+        {"BLowScene", "Battery Low"},
+        {"MainsScene", "Mains / Fuse Fail"},
+        {"LineScene", "Line Restored"},
+        {"RadbattScene", "Radio Battery Low"},
+        {"PenBattScene", "Pendant Battery Low"},
+        {"KTampScene", "Keypad Tamper"},
+        {"STampScene", "System Tamper"},
+        {"PenPanScene", "Pendant Panic"},
+        {"TestScene", "Test"},
+        {"SuperScene", "Radio Supervise Fail"},
+        {"SwatchScene", "Zone Activity Fail"},
     };
     BindingTable table;
     for (size_t i = 0; i < std::size(kScenes); ++i)
@@ -40,10 +50,22 @@ BindingTable sceneFields()
 BindingTable fourTwoFields()
 {
     static const std::pair<const char*, const char*> kCodes[] = {
-        {"TampS", "Tamper"},       {"TampR", "Tamper Restore"}, {"ArmButt", "Arm Button"}, {"DisButt", "Disarm Button"},
-        {"MonButt", "Stay Button"}, {"TestS", "Test"},          {"BattS", "Battery Low"},  {"BattR", "Battery OK"},
-        {"MainsS", "Mains Fail"},  {"MainsR", "Mains OK"},      {"DurS", "Duress"},        {"PanicS", "Panic"},
-        {"FireS", "Fire"},         {"MediS", "Medical"},        {"PanicR", "Panic Restore"}, {"FireR", "Fire Restore"},
+        {"TampS", "Tamper"},
+        {"TampR", "Tamper Restore"},
+        {"ArmButt", "Arm Button"},
+        {"DisButt", "Disarm Button"},
+        {"MonButt", "Stay Button"},
+        {"TestS", "Test"},
+        {"BattS", "Battery Low"},
+        {"BattR", "Battery OK"},
+        {"MainsS", "Mains Fail"},
+        {"MainsR", "Mains OK"},
+        {"DurS", "Duress"},
+        {"PanicS", "Panic"},
+        {"FireS", "Fire"},
+        {"MediS", "Medical"},
+        {"PanicR", "Panic Restore"},
+        {"FireR", "Fire Restore"},
         {"MediR", "Medical Restore"},
     };
     BindingTable table;
@@ -120,12 +142,23 @@ const BindingTable& bindings()
 const FormTexts& texts()
 {
     static const FormTexts form = [] {
-        TextPairs captions{{"Form", "Dialler Configuration"}, {"DoneBtn", "OK"},      {"DefaultBtn", "Default"},
-                           {"CancelBtn", "Cancel"},           {"ModePage", "Mode"},   {"OptionsPage", "Options"},
-                           {"MiscPage", "Misc"},              {"ScenesPage", "Scenes"}, {"AudioPage", "Audio"},
-                           {"FourTwoPage", "4+2 Codes"},      {"TestGrp", "Test"},    {"NumberLab", "Prefix"},
-                           {"btnHelp", "?"},                  {"VoiceGrp", "Voice Messages"}, {"CidGrp", "CID Codes"},
-                           {"MicGrp", "Microphone"},          {"KeypadListenGrp", "Keypad Listen"},
+        TextPairs captions{{"Form", "Dialler Configuration"},
+                           {"DoneBtn", "OK"},
+                           {"DefaultBtn", "Default"},
+                           {"CancelBtn", "Cancel"},
+                           {"ModePage", "Mode"},
+                           {"OptionsPage", "Options"},
+                           {"MiscPage", "Misc"},
+                           {"ScenesPage", "Scenes"},
+                           {"AudioPage", "Audio"},
+                           {"FourTwoPage", "4+2 Codes"},
+                           {"TestGrp", "Test"},
+                           {"NumberLab", "Prefix"},
+                           {"btnHelp", "?"},
+                           {"VoiceGrp", "Voice Messages"},
+                           {"CidGrp", "CID Codes"},
+                           {"MicGrp", "Microphone"},
+                           {"KeypadListenGrp", "Keypad Listen"},
                            {"OutputListenGrp", "Output 1 Listen"}};
         return buildFormTexts("DIAL", captions, {}, bindings());
     }();

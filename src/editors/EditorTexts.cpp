@@ -20,15 +20,25 @@ namespace editor_hub {
 
 const FormTexts& texts()
 {
-    static const FormTexts form = buildFormTexts(
-        "INTERMEDIATE",
-        {{"Form", "Configuration"},      {"UserBtn", "Users"},          {"ZoneBtn", "Zones (Inputs)"},
-         {"PartnBtn", "Areas (Partitions)"}, {"OutsBtn", "Outputs"},    {"KbdBtn", "Keypads"},
-         {"MsgBtn", "Audio Messages"},   {"TZoneBtn", "Time Zones"},    {"RadioBtn", "Radio Sensors"},
-         {"PendBtn", "Pendants"},        {"TimesBtn", "Times"},         {"PhoneBtn", "Phone Numbers"},
-         {"SceneBtn", "Scenarios"},      {"DialBtn", "Dialler"},        {"MiscBtn", "Miscellaneous"},
-         {"PrintBtn", "Print"},          {"DoneBtn", "Done"}},
-        {}, {});
+    static const FormTexts form = buildFormTexts("INTERMEDIATE",
+                                                 {{"Form", "Configuration"},
+                                                  {"UserBtn", "Users"},
+                                                  {"ZoneBtn", "Zones (Inputs)"},
+                                                  {"PartnBtn", "Areas (Partitions)"},
+                                                  {"OutsBtn", "Outputs"},
+                                                  {"KbdBtn", "Keypads"},
+                                                  {"MsgBtn", "Audio Messages"},
+                                                  {"TZoneBtn", "Time Zones"},
+                                                  {"RadioBtn", "Radio Sensors"},
+                                                  {"PendBtn", "Pendants"},
+                                                  {"TimesBtn", "Times"},
+                                                  {"PhoneBtn", "Phone Numbers"},
+                                                  {"SceneBtn", "Scenarios"},
+                                                  {"DialBtn", "Dialler"},
+                                                  {"MiscBtn", "Miscellaneous"},
+                                                  {"PrintBtn", "Print"},
+                                                  {"DoneBtn", "Done"}},
+                                                 {}, {});
     return form;
 }
 
@@ -37,10 +47,10 @@ const FormTexts& texts()
 std::vector<const FormTexts*> allEditorTexts()
 {
     return {
-        &editor_hub::texts(),     &time_zone_picker::texts(), &user_editor::texts(),      &zone_editor::texts(),
-        &area_editor::texts(),    &output_editor::texts(),    &keypad_editor::texts(),    &time_zone_editor::texts(),
-        &times_editor::texts(),   &radio_editor::texts(),     &pendant_editor::texts(),   &number_editor::texts(),
-        &scene_editor::texts(),   &dial_editor::texts(),      &misc_editor::texts(),      &message_window::texts(),
+        &editor_hub::texts(),   &time_zone_picker::texts(), &user_editor::texts(),    &zone_editor::texts(),
+        &area_editor::texts(),  &output_editor::texts(),    &keypad_editor::texts(),  &time_zone_editor::texts(),
+        &times_editor::texts(), &radio_editor::texts(),     &pendant_editor::texts(), &number_editor::texts(),
+        &scene_editor::texts(), &dial_editor::texts(),      &misc_editor::texts(),    &message_window::texts(),
     };
 }
 

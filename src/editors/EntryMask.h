@@ -28,7 +28,10 @@ struct EntryMask {
 
 namespace entry {
 inline constexpr EntryMask description{EntryKind::FreeText, "", 100};
-inline constexpr EntryMask digits(std::string_view picture, uint8_t length) { return {EntryKind::DigitText, picture, length}; }
+inline constexpr EntryMask digits(std::string_view picture, uint8_t length)
+{
+    return {EntryKind::DigitText, picture, length};
+}
 inline constexpr EntryMask upper(uint8_t length) { return {EntryKind::UpperText, "!", length}; }
 inline constexpr EntryMask decimal(std::string_view picture)
 {

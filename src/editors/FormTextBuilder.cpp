@@ -57,8 +57,11 @@ FormTexts buildFormTexts(std::string section, const TextPairs& captions, const T
 
 TextPairs recordEditorButtons()
 {
-    return {{"PrevBtn", "Previous"}, {"NextBtn", "Next"}, {"DoneBtn", "OK"},
-            {"DefaultBtn", "Default"}, {"CancelBtn", "Cancel"}};
+    return {{"PrevBtn", "Previous"},
+            {"NextBtn", "Next"},
+            {"DoneBtn", "OK"},
+            {"DefaultBtn", "Default"},
+            {"CancelBtn", "Cancel"}};
 }
 
 } // namespace kvt

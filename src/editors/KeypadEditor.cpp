@@ -60,8 +60,7 @@ const BindingTable& bindings()
 
 const RecordEditorSpec& spec()
 {
-    static const RecordEditorSpec spec{"KEYPAD", "KbdName", "KeyLab", RecordNumbering::Decimal, "KbdDesc",
-                                       &bindings()};
+    static const RecordEditorSpec spec{"KEYPAD", "KbdName", "KeyLab", RecordNumbering::Decimal, "KbdDesc", &bindings()};
     return spec;
 }
 

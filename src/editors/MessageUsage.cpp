@@ -15,9 +15,9 @@ namespace message_window {
 const std::vector<std::string>& sourceWords()
 {
     static const std::vector<std::string> words{
-        "Active - Zone", "On - Output",   "Off - Output",  "Entry - Area",  "Exit - Area",   "Arm - Area",
-        "Stay - Area",   "Disarm - Area", "OTL - Area",    "Mains Fail",    "Low Battery",   "Panel Tamper",
-        "Zone Tamper",   "Pendant Panic", "Keypad Panic",  "Keypad Fire",   "Keypad Medical",
+        "Active - Zone", "On - Output",   "Off - Output", "Entry - Area", "Exit - Area",    "Arm - Area",
+        "Stay - Area",   "Disarm - Area", "OTL - Area",   "Mains Fail",   "Low Battery",    "Panel Tamper",
+        "Zone Tamper",   "Pendant Panic", "Keypad Panic", "Keypad Fire",  "Keypad Medical",
     };
     return words;
 }
@@ -27,9 +27,9 @@ const FormTexts& texts()
     static const FormTexts form = [] {
         TextPairs captions{{"Form", "PA Messages"}, {"LabMsg", "Message"}, {"PrevBtn", "Previous"},
                            {"NextBtn", "Next"},     {"DoneBtn", "OK"},     {"CancelBtn", "Cancel"}};
-        return buildFormTexts("PAMSGS", captions, {}, {},
-                              {{"XList.Items", sourceWords()},
-                               {"MTbl.Headings", {"Instance", "Used By", "Low Vol", "Repeat", "Siren"}}});
+        return buildFormTexts(
+            "PAMSGS", captions, {}, {},
+            {{"XList.Items", sourceWords()}, {"MTbl.Headings", {"Instance", "Used By", "Low Vol", "Repeat", "Siren"}}});
     }();
     return form;
 }

@@ -14,9 +14,14 @@ namespace {
 // Message groups 3 to 10 in record order; group 3's captions are the translated ones.
 constexpr int kFirstPaGroup = 3;
 constexpr std::pair<const char*, const char*> kPaGroups[] = {
-    {"MainsNumb", "Mains / Fuse Fail"}, {"BattNumb", "Low Battery"},     {"TampNumb", "Panel Tamper"},
-    {"ZTampNumb", "Zone Tampers"},      {"PenPanNumb", "Pendant Panic"}, {"PanNumb", "Panic"},
-    {"FireNumb", "Fire"},               {"MediNumb", "Medical"},
+    {"MainsNumb", "Mains / Fuse Fail"},
+    {"BattNumb", "Low Battery"},
+    {"TampNumb", "Panel Tamper"},
+    {"ZTampNumb", "Zone Tampers"},
+    {"PenPanNumb", "Pendant Panic"},
+    {"PanNumb", "Panic"},
+    {"FireNumb", "Fire"},
+    {"MediNumb", "Medical"},
 };
 constexpr int kLastPaGroup = kFirstPaGroup + static_cast<int>(std::size(kPaGroups)) - 1;
 
@@ -72,9 +77,12 @@ const BindingTable& bindings()
 const FormTexts& texts()
 {
     static const FormTexts form = [] {
-        TextPairs captions{{"Form", "Miscellaneous"},    {"DoneBtn", "OK"},
-                           {"DefaultBtn", "Default"},     {"CancelBtn", "Cancel"},
-                           {"BasicPage", "Basic Parameters"}, {"PaPage", "PA Messages"},
+        TextPairs captions{{"Form", "Miscellaneous"},
+                           {"DoneBtn", "OK"},
+                           {"DefaultBtn", "Default"},
+                           {"CancelBtn", "Cancel"},
+                           {"BasicPage", "Basic Parameters"},
+                           {"PaPage", "PA Messages"},
                            {"NotesPage", "Notes"}};
         for (size_t g = 0; g < std::size(kPaGroups); ++g)
             captions.emplace_back("PaGrp" + std::to_string(kFirstPaGroup + static_cast<int>(g)), kPaGroups[g].second);

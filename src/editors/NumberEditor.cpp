@@ -15,8 +15,8 @@ const BindingTable& bindings()
         bind::description("NumbDesc", Description, "Description of the Number"),
         bind::text("Number", Number, entry::upper(16), "The Number [0-9WT,]"),
         bind::radio("NumbMode", Mode, "Mode",
-                    {"None", "Contact ID", "Domestic", "Pager", "Voice", "4+2 A-10", "4+2 B-10", "4+2 C-10",
-                     "4+2 D-10", "4+2 A-20", "4+2 B-20", "4+2 C-20", "4+2 D-20", "4+2 DTMF"}),
+                    {"None", "Contact ID", "Domestic", "Pager", "Voice", "4+2 A-10", "4+2 B-10", "4+2 C-10", "4+2 D-10",
+                     "4+2 A-20", "4+2 B-20", "4+2 C-20", "4+2 D-20", "4+2 DTMF"}),
         bind::check("NumbProg", MonitorCall, "Call Progress", "Use the Call Progress Options"),
         bind::check("NumbBlind", BlindDial, "Dial Blind"),
         bind::check("CIDGrps", CidGroups, "Use CID Groups"),
@@ -30,8 +30,8 @@ const BindingTable& bindings()
 
 const RecordEditorSpec& spec()
 {
-    static const RecordEditorSpec spec{"NUMBERS", "NumbName", "EntLab", RecordNumbering::Decimal, "NumbDesc",
-                                       &bindings()};
+    static const RecordEditorSpec spec{"NUMBERS",  "NumbName", "EntLab", RecordNumbering::Decimal,
+                                       "NumbDesc", &bindings()};
     return spec;
 }
 
@@ -66,8 +66,8 @@ const BindingTable& bindings()
 
 const RecordEditorSpec& spec()
 {
-    static const RecordEditorSpec spec{"SCENES", "ScenName", "LabScn", RecordNumbering::Decimal, "ScenDesc",
-                                       &bindings()};
+    static const RecordEditorSpec spec{"SCENES",   "ScenName", "LabScn", RecordNumbering::Decimal,
+                                       "ScenDesc", &bindings()};
     return spec;
 }
 

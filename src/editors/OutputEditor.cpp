@@ -71,8 +71,8 @@ const BindingTable& bindings()
 const RecordEditorSpec& spec()
 {
     static constexpr const FieldDef* kMasks[] = {&OutputRecord::TimeZoneMask, &OutputRecord::AutoTimeZoneMask};
-    static const RecordEditorSpec spec{"OUTPUTS", "OutName", "LabOut", RecordNumbering::Decimal, "OutputDesc",
-                                       &bindings(), kMasks};
+    static const RecordEditorSpec spec{"OUTPUTS",    "OutName",   "LabOut", RecordNumbering::Decimal,
+                                       "OutputDesc", &bindings(), kMasks};
     return spec;
 }
 

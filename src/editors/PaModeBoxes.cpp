@@ -20,9 +20,6 @@ uint8_t modeOfBoxes(const PaModeBoxes& boxes)
     return static_cast<uint8_t>((boxes.repeat ? 2 : 0) + (boxes.lowVolume ? 1 : 0));
 }
 
-PaModeBoxes marksOfMode(uint8_t mode)
-{
-    return {mode % 2 == 1, mode > 1, mode > 3};
-}
+PaModeBoxes marksOfMode(uint8_t mode) { return {mode % 2 == 1, mode > 1, mode > 3}; }
 
 } // namespace kvt

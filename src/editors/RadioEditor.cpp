@@ -25,8 +25,8 @@ const BindingTable& bindings()
 
 const RecordEditorSpec& spec()
 {
-    static const RecordEditorSpec spec{"RADIO", "RadioName", "LabChan", RecordNumbering::Decimal, "RadioDesc",
-                                       &bindings()};
+    static const RecordEditorSpec spec{"RADIO",     "RadioName", "LabChan", RecordNumbering::Decimal,
+                                       "RadioDesc", &bindings()};
     return spec;
 }
 
@@ -34,10 +34,9 @@ const FormTexts& texts()
 {
     static const FormTexts form = [] {
         TextPairs captions = recordEditorButtons();
-        captions.insert(captions.end(), {{"Form", "Radio Detectors"},
-                                         {"LabChan", "Channel"},
-                                         {"LabCode", "Radio Code"},
-                                         {"LabVac", "Vacant"}});
+        captions.insert(
+            captions.end(),
+            {{"Form", "Radio Detectors"}, {"LabChan", "Channel"}, {"LabCode", "Radio Code"}, {"LabVac", "Vacant"}});
         return buildFormTexts("RADIO", captions, {{"CodeMsg", "The Code etc as Recorded in the Panel"}}, bindings());
     }();
     return form;
@@ -80,8 +79,8 @@ const BindingTable& bindings()
 
 const RecordEditorSpec& spec()
 {
-    static const RecordEditorSpec spec{"PENDANTS", "PendName", "LabPen", RecordNumbering::Decimal, "PendDesc",
-                                       &bindings()};
+    static const RecordEditorSpec spec{"PENDANTS", "PendName", "LabPen", RecordNumbering::Decimal,
+                                       "PendDesc", &bindings()};
     return spec;
 }
 

@@ -18,9 +18,9 @@
 namespace kvt {
 
 struct RecordEditorSpec {
-    std::string_view section;            // language section ("USERS", ...)
-    std::string_view labelControl;       // shows the record label ("UserName")
-    std::string_view wordLabel;          // hidden label whose caption starts the record label ("UserMsg")
+    std::string_view section;      // language section ("USERS", ...)
+    std::string_view labelControl; // shows the record label ("UserName")
+    std::string_view wordLabel;    // hidden label whose caption starts the record label ("UserMsg")
     RecordNumbering numbering = RecordNumbering::Decimal;
     std::string_view descriptionControl; // gets the focus after each show
     const BindingTable* bindings = nullptr;

@@ -7,10 +7,7 @@ void copyCaption(EditorView& view, std::string_view from, std::string_view to)
     view.setCaption(to, view.caption(from));
 }
 
-void copyItems(EditorView& view, std::string_view from, std::string_view to)
-{
-    view.setItems(to, view.items(from));
-}
+void copyItems(EditorView& view, std::string_view from, std::string_view to) { view.setItems(to, view.items(from)); }
 
 std::string paGroupLabel(int group) { return "LabMsg" + std::to_string(group); }
 

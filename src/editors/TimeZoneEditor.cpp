@@ -28,8 +28,8 @@ const BindingTable& bindings()
 
 const RecordEditorSpec& spec()
 {
-    static const RecordEditorSpec spec{"TIME ZONES", "TZName", "ZonLab", RecordNumbering::Decimal, "TZDetail",
-                                       &bindings()};
+    static const RecordEditorSpec spec{"TIME ZONES", "TZName",   "ZonLab", RecordNumbering::Decimal,
+                                       "TZDetail",   &bindings()};
     return spec;
 }
 
@@ -58,7 +58,7 @@ void TimeZoneEditor::EditTimeZone(int timeZone)
 
 DaySchedule TimeZoneEditor::shownSchedule() const
 {
-    static constexpr const char* kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday",
+    static constexpr const char* kDays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                             "Thursday", "Friday", "Saturday"};
     DaySchedule s;
     for (size_t d = 0; d < s.days.size(); ++d)

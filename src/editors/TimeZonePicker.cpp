@@ -11,8 +11,11 @@ std::string box(int timeZone) { return "TZCheck" + std::to_string(timeZone); }
 const FormTexts& texts()
 {
     static const FormTexts form = [] {
-        TextPairs captions{{"Form", "Time Zones"},  {"OKBtn", "OK"}, {"CancelBtn", "Cancel"},
-                           {"ConfigItem", "Configure Time Zone"}, {"ContinueItem", "Continue"}};
+        TextPairs captions{{"Form", "Time Zones"},
+                           {"OKBtn", "OK"},
+                           {"CancelBtn", "Cancel"},
+                           {"ConfigItem", "Configure Time Zone"},
+                           {"ContinueItem", "Continue"}};
         for (int tz = 1; tz <= TimeZonePicker::kTimeZones; ++tz)
             captions.emplace_back(box(tz), "Time Zone " + std::to_string(tz));
         return buildFormTexts("TZS", captions, {}, {});

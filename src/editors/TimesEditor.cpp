@@ -27,7 +27,7 @@ void addAreas(std::vector<TimesBinding>& rows)
 {
     using namespace AreaRecord;
     const std::pair<const char*, const FieldDef*> kColumns[] = {
-        {"ExtDel", &ExitDelay},   {"TwoTrig", &TwoTriggerTime},    {"OTL", &OtlTime},
+        {"ExtDel", &ExitDelay},        {"TwoTrig", &TwoTriggerTime},  {"OTL", &OtlTime},
         {"KBeep", &DayZoneKeypadTime}, {"OBeep", &DayZoneOutputTime}, {"StyDel", &StayEntryDelay},
     };
     for (const auto& [prefix, field] : kColumns)
@@ -42,7 +42,8 @@ void addOutputs(std::vector<TimesBinding>& rows)
         {"OnDel", &OnDelay}, {"Pulse", &PulseTime}, {"Reset", &ResetTime}};
     for (const auto& [prefix, field] : kRows)
         for (size_t o = 0; o < kCount; ++o)
-            rows.push_back({kLayout.storeName, o, bind::number(prefix + std::to_string(o + 1), *field, "999", "", 0, 999)});
+            rows.push_back(
+                {kLayout.storeName, o, bind::number(prefix + std::to_string(o + 1), *field, "999", "", 0, 999)});
 }
 
 void addSingles(std::vector<TimesBinding>& rows)
@@ -51,8 +52,9 @@ void addSingles(std::vector<TimesBinding>& rows)
                     bind::number("MainsDel", DialRecord::MainsFailDelay, "999", "Mains Fail Reporting Delay", 0, 999)});
     rows.push_back({DialRecord::kLayout.storeName, 0,
                     bind::number("Holdoff", DialRecord::DialHoldoff, "999", "Dialler Holdoff", 0, 999)});
-    rows.push_back({MiscRecord::kLayout.storeName, 0,
-                    bind::number("SupVal", MiscRecord::RadioSupervisoryPeriod, "999", "Radio Supervisory Timeout", 0, 255)});
+    rows.push_back(
+        {MiscRecord::kLayout.storeName, 0,
+         bind::number("SupVal", MiscRecord::RadioSupervisoryPeriod, "999", "Radio Supervisory Timeout", 0, 255)});
     rows.push_back({MiscRecord::kLayout.storeName, 0,
                     bind::number("SwVal", MiscRecord::ZoneActivationTimeout, "999", "Zone Activity Timeout", 0, 255)});
 }
@@ -83,13 +85,24 @@ const std::vector<TimesBinding>& bindings()
 const FormTexts& texts()
 {
     static const FormTexts form = [] {
-        TextPairs captions{{"Form", "Times"},          {"DoneBtn", "OK"},           {"DefaultBtn", "Default"},
-                           {"CancelBtn", "Cancel"},      {"ZonesGrp", "Zones"},       {"AreasGrp", "Areas"},
-                           {"OutputsGrp", "Outputs"},    {"EntDelLab", "Entry Delays"}, {"LabSec1", "Seconds"},
-                           {"ExtDelLab", "Exit Delays"}, {"TwoTrigLab", "Two Trigger Times"},
-                           {"OTLLab", "Open-Too-Long Times"}, {"KBeepLab", "Day-Zone (Chime) Beep Times"},
-                           {"OBeepLab", "Day-Zone (Chime) Output Times"}, {"StyDelLab", "Stay Entry Delays"},
-                           {"OnDelLab", "On Delay"},     {"PulseLab", "Pulse Time"},  {"PulseUnitLab", "0.1 Sec"},
+        TextPairs captions{{"Form", "Times"},
+                           {"DoneBtn", "OK"},
+                           {"DefaultBtn", "Default"},
+                           {"CancelBtn", "Cancel"},
+                           {"ZonesGrp", "Zones"},
+                           {"AreasGrp", "Areas"},
+                           {"OutputsGrp", "Outputs"},
+                           {"EntDelLab", "Entry Delays"},
+                           {"LabSec1", "Seconds"},
+                           {"ExtDelLab", "Exit Delays"},
+                           {"TwoTrigLab", "Two Trigger Times"},
+                           {"OTLLab", "Open-Too-Long Times"},
+                           {"KBeepLab", "Day-Zone (Chime) Beep Times"},
+                           {"OBeepLab", "Day-Zone (Chime) Output Times"},
+                           {"StyDelLab", "Stay Entry Delays"},
+                           {"OnDelLab", "On Delay"},
+                           {"PulseLab", "Pulse Time"},
+                           {"PulseUnitLab", "0.1 Sec"},
                            {"ResetLab", "Reset Time"}};
         return buildFormTexts("TIMES", captions, {}, plainBindings());
     }();

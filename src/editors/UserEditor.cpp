@@ -52,8 +52,8 @@ const BindingTable& bindings()
 const RecordEditorSpec& spec()
 {
     static constexpr const FieldDef* kMasks[] = {&UserRecord::TimeZoneMask};
-    static const RecordEditorSpec spec{"USERS", "UserName", "UserMsg", RecordNumbering::Decimal, "UserDetail",
-                                       &bindings(), kMasks};
+    static const RecordEditorSpec spec{"USERS",      "UserName",  "UserMsg", RecordNumbering::Decimal,
+                                       "UserDetail", &bindings(), kMasks};
     return spec;
 }
 

@@ -14,7 +14,8 @@ const BindingTable& bindings()
     static const BindingTable table = joined({
         {
             bind::description("ZoneDetail", Description, "Description of the Zone"),
-            bind::radio("SrceGrp", Source, "Source", {"Unused", "N/C Input", "N/O Input", "Radio PIR/Reed", "Vibration"}),
+            bind::radio("SrceGrp", Source, "Source",
+                        {"Unused", "N/C Input", "N/O Input", "Radio PIR/Reed", "Vibration"}),
             bind::radio("AreaGrp", Area, "Areas", {"Area A", "Area B", "Area C"}),
             bind::number("ZoneEntDel", EntryDelay, "9999", "Entry Delay", 0, 9999),
             bind::number("ZoneVibSense", VibrationSetting, "9", "Vibration Sensitivity", 0, 9),
@@ -56,17 +57,20 @@ const BindingTable& bindings()
 
 const RecordEditorSpec& spec()
 {
-    static const RecordEditorSpec spec{"ZONES", "ZoneName", "ZonLab", RecordNumbering::Decimal, "ZoneDetail",
-                                       &bindings()};
+    static const RecordEditorSpec spec{"ZONES",      "ZoneName", "ZonLab", RecordNumbering::Decimal,
+                                       "ZoneDetail", &bindings()};
     return spec;
 }
 
 const std::vector<std::string>& inUseControls()
 {
     static const std::vector<std::string> controls{
-        "ZoneEntDel", labelOf("ZoneEntDel"), labelOf("ZoneDetail"), "AreaGrp", "ZoneIsolate", "ZoneAutoExcl",
-        "ZoneHandover", "ZoneTwoTrig", "Zone24Hr", "Zn24HrFire", "Zn24HrAuto", "ZoneMoni", "ZoneDay",
-        "ZonePermDay", "ZoneLockout", "ZoneAccDoor", "ZoneREX", "ZoneMulti", "ZoneSwatch", "ZnIgnSeal", "ChkSoak",
+        "ZoneEntDel",  labelOf("ZoneEntDel"), labelOf("ZoneDetail"), "AreaGrp",
+        "ZoneIsolate", "ZoneAutoExcl",        "ZoneHandover",        "ZoneTwoTrig",
+        "Zone24Hr",    "Zn24HrFire",          "Zn24HrAuto",          "ZoneMoni",
+        "ZoneDay",     "ZonePermDay",         "ZoneLockout",         "ZoneAccDoor",
+        "ZoneREX",     "ZoneMulti",           "ZoneSwatch",          "ZnIgnSeal",
+        "ChkSoak",
     };
     return controls;
 }

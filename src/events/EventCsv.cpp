@@ -5,10 +5,7 @@
 
 namespace kvt {
 
-std::string_view eventCsvHeader()
-{
-    return "n,date,time,code,area,item,text";
-}
+std::string_view eventCsvHeader() { return "n,date,time,code,area,item,text"; }
 
 std::string csvField(std::string_view value)
 {

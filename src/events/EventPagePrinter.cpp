@@ -10,10 +10,7 @@ namespace {
 
 using M = EventPrintMeasures;
 
-int inches(const ReportPage& page, double value)
-{
-    return static_cast<int>(std::lround(value * page.pixelsPerInch()));
-}
+int inches(const ReportPage& page, double value) { return static_cast<int>(std::lround(value * page.pixelsPerInch())); }
 
 void drawCentred(ReportPage& page, int top, std::string_view text)
 {

@@ -15,8 +15,8 @@
 namespace kvt {
 
 struct EventPrintHeader {
-    std::string_view location;       // the document's title and the header's first line
-    std::string_view todayLongDate;  // formatted by the caller from its clock and locale
+    std::string_view location;      // the document's title and the header's first line
+    std::string_view todayLongDate; // formatted by the caller from its clock and locale
 };
 
 // Draws the whole document, from beginning it to ending it. Returns the number of pages.

@@ -11,11 +11,11 @@
 namespace kvt {
 
 struct EventPrintMeasures {
-    static constexpr int kLineFontSize = 12;     // the line step is measured at this size
+    static constexpr int kLineFontSize = 12; // the line step is measured at this size
     static constexpr int kHeaderFontSize = 14;
-    static constexpr int kTextFontSize = 10;     // the lines are drawn at this size
+    static constexpr int kTextFontSize = 10; // the lines are drawn at this size
     static constexpr int kHeaderTopPixels = 10;
-    static constexpr int kRuleInsetPixels = 5;   // the header's rule, from either edge
+    static constexpr int kRuleInsetPixels = 5; // the header's rule, from either edge
     // Left edges in fractions of an inch: the line number at 1/2, the rest at 1.
     static constexpr double kNumberIndentInches = 0.5;
     static constexpr double kTextIndentInches = 1.0;

@@ -15,17 +15,10 @@ std::string expandEventTemplate(std::string_view eventTemplate, const EventLine&
         if (++i == eventTemplate.size())
             break;
         switch (eventTemplate[i]) {
-        case 'd':
-            text += std::to_string(line.item);
-            break;
-        case 'e':
-            text += std::to_string(line.area);
-            break;
-        case 'c':
-            text += line.areaLetter;
-            break;
-        default:
-            break;
+        case 'd': text += std::to_string(line.item); break;
+        case 'e': text += std::to_string(line.area); break;
+        case 'c': text += line.areaLetter; break;
+        default: break;
         }
     }
     return text;

@@ -112,15 +112,12 @@ inline bool showsWhole(const ControlBinding& binding, const FieldPath& path)
         return false;
     switch (binding.kind) {
     case ControlKind::Element:
-    case ControlKind::ElementCheck:
-        return path.element == binding.index && path.part.empty();
+    case ControlKind::ElementCheck: return path.element == binding.index && path.part.empty();
     case ControlKind::MaskBit:
     case ControlKind::PaNumber:
     case ControlKind::PaMode:
-    case ControlKind::CheckList:
-        return false;
-    default:
-        return !path.element && path.part.empty();
+    case ControlKind::CheckList: return false;
+    default: return !path.element && path.part.empty();
     }
 }
 
@@ -169,9 +166,8 @@ private:
     std::string text(const FormTexts& builtIn, const std::string& key) const
     {
         const std::string fallback = builtIn.textOr(key, "");
-        const auto translated = std::find_if(texts_.begin(), texts_.end(), [&](const FormTexts& form) {
-            return form.section() == builtIn.section();
-        });
+        const auto translated = std::find_if(
+            texts_.begin(), texts_.end(), [&](const FormTexts& form) { return form.section() == builtIn.section(); });
         return translated == texts_.end() ? fallback : translated->textOr(key, fallback);
     }
 
@@ -204,9 +200,8 @@ private:
     std::string storeValueCaption(const FieldPath& path) const
     {
         const auto editors = field_captions::storeEditors();
-        const auto editor = std::find_if(editors.begin(), editors.end(), [&](const auto& e) {
-            return e.layout->storeName == path.store;
-        });
+        const auto editor = std::find_if(editors.begin(), editors.end(),
+                                         [&](const auto& e) { return e.layout->storeName == path.store; });
         if (editor == editors.end())
             return {};
         for (const Captions& captions : {ownEditorCaptions(*editor, path), timesEditorCaptions(path)})

@@ -14,21 +14,18 @@
 namespace kvt {
 
 struct FieldPath {
-    std::string store;               // empty for a site detail
-    size_t record = 0;               // the record in its store
-    std::string field;               // the field's name, or the site detail's
-    std::optional<size_t> element;   // the first index after the field's name
-    std::string part;                // "number" or "mode" of a PA message reference, else empty
+    std::string store;             // empty for a site detail
+    size_t record = 0;             // the record in its store
+    std::string field;             // the field's name, or the site detail's
+    std::optional<size_t> element; // the first index after the field's name
+    std::string part;              // "number" or "mode" of a PA message reference, else empty
 
     bool isSiteDetail() const { return store.empty(); }
 };
 
 // The technical name a change line starts with ("Zone_Class[2].EntryDelay: 0 -> 30"): all before
 // the first ": ", which no name holds.
-inline std::string_view changedName(std::string_view line)
-{
-    return line.substr(0, line.find(": "));
-}
+inline std::string_view changedName(std::string_view line) { return line.substr(0, line.find(": ")); }
 
 inline std::optional<FieldPath> parseFieldPath(std::string_view name)
 {

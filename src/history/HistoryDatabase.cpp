@@ -111,10 +111,10 @@ std::vector<HistoryRecord> recordsOf(SqliteStatement& query)
 
 int64_t insertFacts(SqliteConnection& connection, const HistoryFacts& facts, size_t changeCount)
 {
-    SqliteStatement insert = connection.prepare(
-        "INSERT INTO transfer_record (time_utc, operator, kind, site, location, panel_version,"
-        " check1, check2, check3, check4, check5, change_count)"
-        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12) RETURNING id");
+    SqliteStatement insert =
+        connection.prepare("INSERT INTO transfer_record (time_utc, operator, kind, site, location, panel_version,"
+                           " check1, check2, check3, check4, check5, change_count)"
+                           " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12) RETURNING id");
     insert.bind(1, int64_t{facts.time.time_since_epoch().count()})
         .bind(2, facts.operatorName)
         .bind(3, transferKindName(facts.kind))
@@ -173,9 +173,9 @@ int64_t HistoryDatabase::append(const NewHistoryRecord& record, const ChangeFind
 
 std::optional<std::vector<uint8_t>> HistoryDatabase::newestConfiguration(const std::string& site) const
 {
-    SqliteStatement query = connection_.prepare(
-        "SELECT c.exchange_bytes FROM transfer_record r JOIN configuration c ON c.record_id = r.id"
-        " WHERE r.site = ?1 ORDER BY r.id DESC LIMIT 1");
+    SqliteStatement query =
+        connection_.prepare("SELECT c.exchange_bytes FROM transfer_record r JOIN configuration c ON c.record_id = r.id"
+                            " WHERE r.site = ?1 ORDER BY r.id DESC LIMIT 1");
     query.bind(1, site);
     if (!query.step())
         return std::nullopt;

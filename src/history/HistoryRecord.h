@@ -19,8 +19,8 @@ struct HistoryFacts {
     HistoryTime time{};
     std::string operatorName;
     TransferKind kind = TransferKind::Read;
-    std::string site;     // the site's name, matched without regard to ASCII letter case
-    std::string location; // the site's location
+    std::string site;          // the site's name, matched without regard to ASCII letter case
+    std::string location;      // the site's location
     uint16_t panelVersion = 0; // in hundredths, as the panel reports it
     BlockChecks panelChecks{};
 

@@ -45,8 +45,8 @@ NewHistoryRecord newRecord(const CompletedTransfer& transfer, const SiteDetails&
                            const PanelDefinition* configuration)
 {
     NewHistoryRecord record;
-    record.facts = {transfer.time,     transfer.operatorName,       transfer.kind,
-                    transfer.siteName, latin1ToUtf8(site.location), transfer.panelVersion,
+    record.facts = {transfer.time,       transfer.operatorName,       transfer.kind,
+                    transfer.siteName,   latin1ToUtf8(site.location), transfer.panelVersion,
                     transfer.panelChecks};
     if (configuration != nullptr)
         record.configuration = snapshotConfiguration(site, *configuration);
@@ -79,9 +79,8 @@ HistoryOutcome SiteHistory::record(const CompletedTransfer& transfer, const Site
         if (opening)
             outcome.notice = describeOpening(history);
         const NewHistoryRecord record = newRecord(transfer, site, configuration);
-        outcome.recordId = history.append(record, configuration != nullptr
-                                                      ? changesTo(site, *configuration, *record.configuration)
-                                                      : ChangeFinder());
+        outcome.recordId = history.append(
+            record, configuration != nullptr ? changesTo(site, *configuration, *record.configuration) : ChangeFinder());
     } catch (const std::exception& e) {
         outcome.failure = file_.string() + ": " + e.what();
         // Opened afresh next time: the lock may be gone, the file mended or replaced.

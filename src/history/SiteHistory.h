@@ -24,12 +24,12 @@ namespace kvt {
 
 // What the caller knows of a completed transfer.
 struct CompletedTransfer {
-    HistoryTime time{};         // when it completed (UTC; the caller reads the clock)
-    std::string operatorName;   // the logged-in operator's name, UTF-8
+    HistoryTime time{};       // when it completed (UTC; the caller reads the clock)
+    std::string operatorName; // the logged-in operator's name, UTF-8
     TransferKind kind = TransferKind::Read;
-    std::string siteName;       // UTF-8; the key by which a site's records are found and compared
-    uint16_t panelVersion = 0;  // PanelIdentity::version
-    BlockChecks panelChecks{};  // the panel's block check values after the transfer
+    std::string siteName;      // UTF-8; the key by which a site's records are found and compared
+    uint16_t panelVersion = 0; // PanelIdentity::version
+    BlockChecks panelChecks{}; // the panel's block check values after the transfer
 };
 
 class SiteHistory {

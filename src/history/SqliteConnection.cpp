@@ -9,8 +9,7 @@
 
 namespace kvt {
 
-SqliteConnection::SqliteConnection(const std::filesystem::path& file, Access access,
-                                   std::chrono::milliseconds busyWait)
+SqliteConnection::SqliteConnection(const std::filesystem::path& file, Access access, std::chrono::milliseconds busyWait)
 {
     const int flags = (access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
                       SQLITE_OPEN_NOMUTEX;
@@ -24,10 +23,7 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file, Access acc
     sqlite3_busy_timeout(db_, static_cast<int>(busyWait.count()));
 }
 
-SqliteConnection::~SqliteConnection()
-{
-    close();
-}
+SqliteConnection::~SqliteConnection() { close(); }
 
 SqliteConnection::SqliteConnection(SqliteConnection&& other) noexcept : db_(std::exchange(other.db_, nullptr)) {}
 
@@ -53,10 +49,7 @@ void SqliteConnection::execute(std::string_view sql)
         throwSqliteError(db_, code);
 }
 
-bool SqliteConnection::readOnly() const
-{
-    return sqlite3_db_readonly(db_, "main") == 1;
-}
+bool SqliteConnection::readOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
 
 SqliteTransaction::SqliteTransaction(SqliteConnection& connection) : connection_(connection)
 {

@@ -22,10 +22,7 @@ SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db)
         throwSqliteError(db, code);
 }
 
-SqliteStatement::~SqliteStatement()
-{
-    sqlite3_finalize(statement_);
-}
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
 
 SqliteStatement& SqliteStatement::bind(int position, int64_t value)
 {
@@ -36,8 +33,7 @@ SqliteStatement& SqliteStatement::bind(int position, int64_t value)
 
 SqliteStatement& SqliteStatement::bind(int position, std::string_view text)
 {
-    const int code =
-        sqlite3_bind_text64(statement_, position, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    const int code = sqlite3_bind_text64(statement_, position, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     if (code != SQLITE_OK)
         throwSqliteError(db_, code);
     return *this;
@@ -76,10 +72,7 @@ void SqliteStatement::reset()
     sqlite3_clear_bindings(statement_);
 }
 
-int64_t SqliteStatement::integer(int column) const
-{
-    return sqlite3_column_int64(statement_, column);
-}
+int64_t SqliteStatement::integer(int column) const { return sqlite3_column_int64(statement_, column); }
 
 std::string SqliteStatement::text(int column) const
 {

@@ -104,8 +104,8 @@ void decodeAreas(ConstImage in, Partn_Class& areas)
         unpackFlags(r, A::NotifyArmDisarm, kNotifyFlags, in[kAreaNotify + a]);
         r.setNumber(A::CallScenario, in[kAreaCallScenario + a]);
         r.setNumber(A::DtmfAccessCode, readU16(in, kAreaDtmfAccessCode + 2 * a));
-        r.setNumber(A::AccountCode, readAccountDigits(in.subspan(kAreaAccountCode + kAccountCodeDigits * a,
-                                                                 kAccountCodeDigits)));
+        r.setNumber(A::AccountCode,
+                    readAccountDigits(in.subspan(kAreaAccountCode + kAccountCodeDigits * a, kAccountCodeDigits)));
         r.setNumber(A::StatusMessage, in[kAreaStatusMessage + a]);
         for (unsigned i = 0; i < kAreaPaMessageCount; ++i)
             r.setPa(A::PaMessages, unpackPa(in[areaPaByte(a, i)]), i);

@@ -44,8 +44,8 @@ void encodeRadios(const Radio_Class& radios, Image out)
 void decodeRadios(ConstImage in, Radio_Class& radios)
 {
     for (size_t d = 0; d < radios.count(); ++d)
-        decodeDevice(in.subspan(kRadioEntries + d * kRadioEntrySize, kRadioEntrySize), radios.record(d),
-                     R::RadioCode, R::Flags, R::RadioType);
+        decodeDevice(in.subspan(kRadioEntries + d * kRadioEntrySize, kRadioEntrySize), radios.record(d), R::RadioCode,
+                     R::Flags, R::RadioType);
 }
 
 void encodePendants(const Pend_Class& pendants, Image out)

@@ -18,14 +18,14 @@ struct Place {
     size_t offset;
 };
 constexpr Place kWords[] = {
-    {&D::OutputDtmf, kDialOutputDtmf}, {&D::MicDtmf, kDialMicDtmf},       {&D::PanicCid, kDialCidCodes},
+    {&D::OutputDtmf, kDialOutputDtmf}, {&D::MicDtmf, kDialMicDtmf},         {&D::PanicCid, kDialCidCodes},
     {&D::FireCid, kDialCidCodes + 2},  {&D::MedicalCid, kDialCidCodes + 4},
 };
 constexpr Place kBytes[] = {
-    {&D::KeypadListen, kDialKeypadListen},   {&D::Output1Listen, kDialOutput1Listen},
+    {&D::KeypadListen, kDialKeypadListen},       {&D::Output1Listen, kDialOutput1Listen},
     {&D::AutoAnswerRings, kDialAutoAnswerRings}, {&D::PanicVoice, kDialVoiceEmergency},
-    {&D::FireVoice, kDialVoiceEmergency + 1}, {&D::MedicalVoice, kDialVoiceEmergency + 2},
-    {&D::MainsVoice, kDialVoicePower},        {&D::BatteryVoice, kDialVoicePower + 1},
+    {&D::FireVoice, kDialVoiceEmergency + 1},    {&D::MedicalVoice, kDialVoiceEmergency + 2},
+    {&D::MainsVoice, kDialVoicePower},           {&D::BatteryVoice, kDialVoicePower + 1},
 };
 constexpr Place kTenfoldTimes[] = {{&D::MainsFailDelay, kDialMainsFailDelay}, {&D::DialHoldoff, kDialHoldoff}};
 
@@ -66,7 +66,9 @@ void decodeModeByte(uint8_t bits, Record r)
     else if (bits & kDialDecadic)
         mode = kDecadic;
     r.setNumber(D::Mode, mode);
-    r.setNumber(D::ModemProtocol, (bits & kDialAutoDetect) ? kAutoDetect : (bits & kDialCcittV21) ? kCcittV21 : kBell103);
+    r.setNumber(D::ModemProtocol, (bits & kDialAutoDetect) ? kAutoDetect
+                                  : (bits & kDialCcittV21) ? kCcittV21
+                                                           : kBell103);
     r.setFlag(D::FaxDefeat, bits & kDialFaxDefeat);
     r.setFlag(D::IgnoreLineFail, bits & kDialIgnoreLineFail);
 }

@@ -12,7 +12,11 @@ constexpr std::string_view kDialCharacters = "0123456789-*#W=";
 void writeAccountDigits(std::span<uint8_t> out, uint16_t accountCode)
 {
     std::fill(out.begin(), out.end(), kEndOfDigits);
-    size_t digits = accountCode == 0 ? 0 : accountCode < 0x10 ? 1 : accountCode < 0x100 ? 2 : accountCode < 0x1000 ? 3 : 4;
+    size_t digits = accountCode == 0       ? 0
+                    : accountCode < 0x10   ? 1
+                    : accountCode < 0x100  ? 2
+                    : accountCode < 0x1000 ? 3
+                                           : 4;
     for (size_t i = 0; i < digits; ++i)
         out[i] = panelDigit(static_cast<uint8_t>(accountCode >> (4 * (digits - 1 - i))));
 }

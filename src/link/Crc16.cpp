@@ -39,10 +39,7 @@ uint16_t foldByte(uint16_t reg, uint8_t byte)
     return static_cast<uint16_t>((reg >> 8) ^ kSliceTables[0][(reg ^ byte) & 0xFF]);
 }
 
-uint8_t classicLower(uint8_t c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<uint8_t>(c - 'A' + 'a') : c;
-}
+uint8_t classicLower(uint8_t c) { return (c >= 'A' && c <= 'Z') ? static_cast<uint8_t>(c - 'A' + 'a') : c; }
 
 } // namespace
 
@@ -60,18 +57,15 @@ uint16_t Crc16Block(std::span<const uint8_t> bytes)
     for (; i + kSlices <= bytes.size(); i += kSlices) {
         const uint8_t* b = bytes.data() + i;
         const unsigned x = reg ^ (b[0] | (b[1] << 8));
-        reg = static_cast<uint16_t>(t[7][x & 0xFF] ^ t[6][x >> 8] ^ t[5][b[2]] ^ t[4][b[3]] ^ t[3][b[4]] ^
-                                    t[2][b[5]] ^ t[1][b[6]] ^ t[0][b[7]]);
+        reg = static_cast<uint16_t>(t[7][x & 0xFF] ^ t[6][x >> 8] ^ t[5][b[2]] ^ t[4][b[3]] ^ t[3][b[4]] ^ t[2][b[5]] ^
+                                    t[1][b[6]] ^ t[0][b[7]]);
     }
     for (; i < bytes.size(); ++i)
         reg = foldByte(reg, bytes[i]);
     return reg;
 }
 
-uint16_t Crc16Block(const uint8_t* bytes, size_t length)
-{
-    return Crc16Block(std::span<const uint8_t>(bytes, length));
-}
+uint16_t Crc16Block(const uint8_t* bytes, size_t length) { return Crc16Block(std::span<const uint8_t>(bytes, length)); }
 
 uint16_t Crc16Text(std::string_view text)
 {

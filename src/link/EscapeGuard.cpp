@@ -66,7 +66,8 @@ int32_t lineTicks(size_t bytes, int32_t baud)
 
 ModemCommand guardEscape(ModemCommand hangup, int32_t guardTicks, int32_t silentTicks, int32_t baud)
 {
-    const auto escape = std::find_if(hangup.begin(), hangup.end(), [](const ModemCommandStep& s) { return !s.send.empty(); });
+    const auto escape =
+        std::find_if(hangup.begin(), hangup.end(), [](const ModemCommandStep& s) { return !s.send.empty(); });
     if (escape != hangup.end() && escape->pauseTicks > 0 && guardTicks > 0)
         escape->pauseTicks = std::max(escape->pauseTicks, guardTicks + lineTicks(escape->send.size(), baud));
     const int64_t wait = static_cast<int64_t>(guardTicks) - silentTicks;

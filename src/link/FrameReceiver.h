@@ -21,10 +21,10 @@ public:
 
     // How the bytes of one reported unit were taken.
     enum class Unit {
-        GoodFrame,  // a complete frame with a good FCS (also handed to the frame handler)
-        BadFcs,     // a complete frame whose FCS test failed
-        Discarded,  // bytes skipped while looking for a frame: stray bytes, a false start, a bad length
-        NoCarrier,  // bytes that arrived while the carrier was absent
+        GoodFrame, // a complete frame with a good FCS (also handed to the frame handler)
+        BadFcs,    // a complete frame whose FCS test failed
+        Discarded, // bytes skipped while looking for a frame: stray bytes, a false start, a bad length
+        NoCarrier, // bytes that arrived while the carrier was absent
     };
     using UnitObserver = std::function<void(std::span<const uint8_t> bytes, Unit unit)>;
 

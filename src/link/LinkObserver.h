@@ -13,7 +13,7 @@ struct LinkMessage {
     std::string caption;
     std::string text;
     MessageIcon icon = MessageIcon::Information;
-    std::string focus;  // objectName of the control to focus afterwards, if any
+    std::string focus; // objectName of the control to focus afterwards, if any
 };
 
 // What a window or the command line hears from the link. Every method has an empty default.

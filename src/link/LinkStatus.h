@@ -7,9 +7,9 @@ namespace kvt {
 
 // The status bar panels that show the link.
 enum class StatusPanel : size_t {
-    Port = 0,   // "None" or the port and its settings, e.g. "COM2 N 8 1 300"
-    Mode = 1,   // "Direct", the modem standard, or empty
-    State = 2,  // modem reports and the connection state
+    Port = 0,  // "None" or the port and its settings, e.g. "COM2 N 8 1 300"
+    Mode = 1,  // "Direct", the modem standard, or empty
+    State = 2, // modem reports and the connection state
 };
 
 // What a window or the command line shows of the link.

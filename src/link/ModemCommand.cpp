@@ -18,10 +18,7 @@ void appendPause(ModemCommand& command)
     command.back().pauseTicks += kModemPauseTicks;
 }
 
-bool isControlLetter(char c)
-{
-    return (c >= '@' && c <= '_') || (c >= 'a' && c <= 'z');
-}
+bool isControlLetter(char c) { return (c >= '@' && c <= '_') || (c >= 'a' && c <= 'z'); }
 
 } // namespace
 

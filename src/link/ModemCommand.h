@@ -14,8 +14,8 @@ namespace kvt {
 inline constexpr int32_t kModemPauseTicks = 9;
 
 struct ModemCommandStep {
-    std::string send;        // bytes to write, or empty for a pause
-    int32_t pauseTicks = 0;  // ticks to wait before the next step
+    std::string send;       // bytes to write, or empty for a pause
+    int32_t pauseTicks = 0; // ticks to wait before the next step
 
     bool operator==(const ModemCommandStep&) const = default;
 };

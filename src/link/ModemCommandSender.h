@@ -16,8 +16,8 @@ public:
 
     enum class Event {
         None,
-        Sent,      // a command that expects no answer has gone out completely
-        TimedOut,  // the time for the answer has run out
+        Sent,     // a command that expects no answer has gone out completely
+        TimedOut, // the time for the answer has run out
     };
 
     explicit ModemCommandSender(Writer write) : write_(std::move(write)) {}

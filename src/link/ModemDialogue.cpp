@@ -35,10 +35,7 @@ bool ModemDialogue::dialInProgress() const
     return state_ == State::Dialling || state_ == State::WaitingToRedial || pendingDial_.has_value();
 }
 
-int32_t ModemDialogue::maxAttempts() const
-{
-    return std::max<int32_t>(1, dialer_.maxDialTries);
-}
+int32_t ModemDialogue::maxAttempts() const { return std::max<int32_t>(1, dialer_.maxDialTries); }
 
 void ModemDialogue::start()
 {
@@ -48,15 +45,9 @@ void ModemDialogue::start()
     silentTicks_ = kLongSilence;
 }
 
-void ModemDialogue::stop()
-{
-    shutDown(DialOutcome::Cancelled);
-}
+void ModemDialogue::stop() { shutDown(DialOutcome::Cancelled); }
 
-void ModemDialogue::deviceLost()
-{
-    shutDown(DialOutcome::DeviceLost);
-}
+void ModemDialogue::deviceLost() { shutDown(DialOutcome::DeviceLost); }
 
 void ModemDialogue::shutDown(DialOutcome dialOutcome)
 {
@@ -139,9 +130,7 @@ void ModemDialogue::onLine(const std::string& line)
             finishInitialise(false);
         }
         break;
-    case State::Dialling:
-        onDialAnswer(response, line);
-        break;
+    case State::Dialling: onDialAnswer(response, line); break;
     case State::HangingUp:
         if (response == ModemResponse::Ok) {
             sender_.answered();

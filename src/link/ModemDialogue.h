@@ -36,24 +36,24 @@ public:
     using Writer = std::function<void(std::span<const uint8_t>)>;
 
     enum class State {
-        Stopped,          // not started: the port is closed or the link is not a modem link
-        Idle,             // in command mode, nothing asked
-        Initialising,     // sending the initialisation and configuration commands
-        Dialling,         // a dial attempt is waiting for its answer
-        WaitingToRedial,  // between two attempts
-        Online,           // connected: the line carries frames now
-        HangingUp,        // sending the hang-up command and waiting for its OK
+        Stopped,         // not started: the port is closed or the link is not a modem link
+        Idle,            // in command mode, nothing asked
+        Initialising,    // sending the initialisation and configuration commands
+        Dialling,        // a dial attempt is waiting for its answer
+        WaitingToRedial, // between two attempts
+        Online,          // connected: the line carries frames now
+        HangingUp,       // sending the hang-up command and waiting for its OK
     };
 
     enum class HangupOutcome {
-        HungUp,       // the modem confirmed the hang-up
-        Cancelled,    // a dial was in progress: it was cancelled instead
-        LineDropped,  // the modem did not confirm the hang-up (or there was no line to hang up):
-                      // the line is let go instead
+        HungUp,      // the modem confirmed the hang-up
+        Cancelled,   // a dial was in progress: it was cancelled instead
+        LineDropped, // the modem did not confirm the hang-up (or there was no line to hang up):
+                     // the line is let go instead
     };
 
     struct Listener {
-        std::function<void(bool ok)> initialised;  // once after each initialisation
+        std::function<void(bool ok)> initialised; // once after each initialisation
         std::function<void(const DialProgress&)> dialProgress;
         std::function<void(HangupOutcome)> hungUp;
     };

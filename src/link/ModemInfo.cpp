@@ -9,11 +9,7 @@ namespace {
 constexpr std::string_view kLocked = "Locked";
 constexpr std::string_view kDefBaud = "DefBaud";
 
-bool isContinuationByte(char c)
-{
-    return (static_cast<uint8_t>(c) & 0xC0) == 0x80;
-}
-
+bool isContinuationByte(char c) { return (static_cast<uint8_t>(c) & 0xC0) == 0x80; }
 
 } // namespace
 

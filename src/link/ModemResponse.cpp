@@ -21,10 +21,7 @@ constexpr std::array<std::pair<ModemResponse, std::string ModemInfo::*>, 8> kAns
     {ModemResponse::Ring, &ModemInfo::ringMsg},
 }};
 
-char upper(char c)
-{
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
+char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 bool startsWithAnswer(std::string_view line, std::string_view answer)
 {
@@ -36,7 +33,6 @@ bool startsWithAnswer(std::string_view line, std::string_view answer)
     }
     return line.size() == answer.size() || !std::isalnum(static_cast<unsigned char>(line[answer.size()]));
 }
-
 
 } // namespace
 

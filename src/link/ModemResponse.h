@@ -8,7 +8,7 @@
 namespace kvt {
 
 enum class ModemResponse {
-    None,  // a line that is none of the answers (an echo, a blank, noise)
+    None, // a line that is none of the answers (an echo, a blank, noise)
     Ok,
     Connect,
     Busy,

@@ -3,9 +3,7 @@
 namespace kvt {
 
 PanelLink::PanelLink(SerialPort& port, SettingsStore& store, LinkTexts texts)
-    : port_(port),
-      store_(store),
-      texts_(std::move(texts)),
+    : port_(port), store_(store), texts_(std::move(texts)),
       modem_([this](std::span<const uint8_t> bytes) { writeToPort(bytes, {}); })
 {
     status_.dialCaption = texts_.dial;
@@ -14,7 +12,9 @@ PanelLink::PanelLink(SerialPort& port, SettingsStore& store, LinkTexts texts)
     port_.setLostHandler([this] { onDeviceLost(); });
 
     ModemDialogue::Listener listener;
-    listener.initialised = [this](bool ok) { setStatusText(StatusPanel::State, ok ? texts_.modemOk : texts_.modemError); };
+    listener.initialised = [this](bool ok) {
+        setStatusText(StatusPanel::State, ok ? texts_.modemOk : texts_.modemError);
+    };
     listener.dialProgress = [this](const DialProgress& p) {
         if (observer_)
             observer_->dialProgress(p);
@@ -50,10 +50,7 @@ void PanelLink::overridePort(LinkMode mode, std::string device)
     device_ = std::move(device);
 }
 
-std::string PanelLink::deviceName() const
-{
-    return device_.empty() ? comPortName(settings_.port.portNumber) : device_;
-}
+std::string PanelLink::deviceName() const { return device_.empty() ? comPortName(settings_.port.portNumber) : device_; }
 
 std::optional<std::string> PanelLink::open()
 {
@@ -151,10 +148,7 @@ PanelLink::DialStart PanelLink::dial(std::string_view phoneNumber)
     return modem_.dial(phoneNumber) ? DialStart::Started : DialStart::NotReady;
 }
 
-void PanelLink::cancelDial()
-{
-    modem_.cancelDial();
-}
+void PanelLink::cancelDial() { modem_.cancelDial(); }
 
 void PanelLink::hangUp()
 {
@@ -206,10 +200,7 @@ void PanelLink::onDeviceLost()
     modem_.deviceLost();
 }
 
-void PanelLink::tick()
-{
-    modem_.tick();
-}
+void PanelLink::tick() { modem_.tick(); }
 
 void PanelLink::send(std::span<const uint8_t> frame, std::span<const ByteRange> secret)
 {

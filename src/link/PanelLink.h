@@ -32,8 +32,8 @@ public:
 
     enum class DialStart {
         Started,
-        NoPhoneNumber,  // the message was shown; nothing else happened
-        NotReady,       // no open modem link, or a dial is already running
+        NoPhoneNumber, // the message was shown; nothing else happened
+        NotReady,      // no open modem link, or a dial is already running
     };
 
     // The port and the store must outlive the link.

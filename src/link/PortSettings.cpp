@@ -10,20 +10,11 @@ namespace {
 constexpr std::string_view kPortDev = "PortDev";
 constexpr std::string_view kComPort = "ComPort";
 
-int32_t checkedBaud(int32_t baud)
-{
-    return isAcceptedBaudRate(baud) ? baud : PortSettings{}.baudRate;
-}
+int32_t checkedBaud(int32_t baud) { return isAcceptedBaudRate(baud) ? baud : PortSettings{}.baudRate; }
 
-int32_t checkedDataBits(int32_t bits)
-{
-    return (bits >= 5 && bits <= 8) ? bits : PortSettings{}.dataBits;
-}
+int32_t checkedDataBits(int32_t bits) { return (bits >= 5 && bits <= 8) ? bits : PortSettings{}.dataBits; }
 
-int32_t checkedStopBits(int32_t bits)
-{
-    return (bits >= 1 && bits <= 2) ? bits : PortSettings{}.stopBits;
-}
+int32_t checkedStopBits(int32_t bits) { return (bits >= 1 && bits <= 2) ? bits : PortSettings{}.stopBits; }
 
 LinkMode linkModeFrom(int32_t stored)
 {
@@ -50,10 +41,7 @@ constexpr std::array<IntegerValue, 5> kIntegerValues = {{
 
 } // namespace
 
-std::string comPortName(int32_t portNumber)
-{
-    return "COM" + std::to_string(portNumber);
-}
+std::string comPortName(int32_t portNumber) { return "COM" + std::to_string(portNumber); }
 
 int32_t linkBaud(LinkMode mode)
 {

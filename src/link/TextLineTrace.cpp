@@ -37,8 +37,8 @@ std::vector<bool> secretMask(size_t size, std::span<const ByteRange> secret)
         if (r.offset >= size)
             continue;
         const size_t end = r.offset + std::min(r.length, size - r.offset);
-        std::fill(masked.begin() + static_cast<std::ptrdiff_t>(r.offset), masked.begin() + static_cast<std::ptrdiff_t>(end),
-                  true);
+        std::fill(masked.begin() + static_cast<std::ptrdiff_t>(r.offset),
+                  masked.begin() + static_cast<std::ptrdiff_t>(end), true);
     }
     return masked;
 }

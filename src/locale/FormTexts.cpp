@@ -6,7 +6,7 @@
 namespace kvt {
 namespace {
 
-constexpr long kMaxListItems = 100000;  // a damaged Count must not exhaust memory
+constexpr long kMaxListItems = 100000; // a damaged Count must not exhaust memory
 
 bool sameName(std::string_view a, std::string_view b)
 {

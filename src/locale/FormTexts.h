@@ -15,12 +15,12 @@
 namespace kvt {
 
 struct TextEntry {
-    std::string key;  // component name, a point and property: "LoginLab.Caption"
+    std::string key; // component name, a point and property: "LoginLab.Caption"
     std::string text;
 };
 
 struct TextList {
-    std::string name;  // component name, a point and property: "MList.Items"
+    std::string name; // component name, a point and property: "MList.Items"
     std::vector<std::string> items;
 };
 

@@ -80,10 +80,7 @@ bool IniDocument::hasSection(std::string_view section) const
     return impl_->ini.GetSection(std::string(section).c_str()) != nullptr;
 }
 
-void IniDocument::removeSection(std::string_view section)
-{
-    impl_->ini.Delete(std::string(section).c_str(), nullptr);
-}
+void IniDocument::removeSection(std::string_view section) { impl_->ini.Delete(std::string(section).c_str(), nullptr); }
 
 std::string IniDocument::text() const
 {

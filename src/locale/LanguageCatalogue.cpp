@@ -17,10 +17,7 @@ std::string lowerPrefix(const std::string& text, size_t length)
     return prefix;
 }
 
-bool isActiveCopy(const std::string& fileName)
-{
-    return ::strcasecmp(fileName.c_str(), kActiveLanguageFile) == 0;
-}
+bool isActiveCopy(const std::string& fileName) { return ::strcasecmp(fileName.c_str(), kActiveLanguageFile) == 0; }
 
 } // namespace
 
@@ -47,8 +44,8 @@ LanguageCatalogue LanguageCatalogue::build(const std::vector<LanguageFileEntry>&
         LanguageItem item;
         item.caption = file.document.value(kLanguageSection, "Long").value_or("");
         item.languageId = static_cast<int>(id);
-        item.name = file.document.value(kLanguageSection, "Short").value_or("") +
-                    std::to_string(catalogue.items_.size());
+        item.name =
+            file.document.value(kLanguageSection, "Short").value_or("") + std::to_string(catalogue.items_.size());
         if (!isComponentName(item.name)) {
             catalogue.setupError_ = "\"" + item.name + "\" is not a valid component name (" + file.fileName + ")";
             break;
@@ -58,8 +55,7 @@ LanguageCatalogue LanguageCatalogue::build(const std::vector<LanguageFileEntry>&
     return catalogue;
 }
 
-std::optional<int> LanguageCatalogue::startupChoice(const std::string& localeAbbreviation,
-                                                    int systemLanguageId) const
+std::optional<int> LanguageCatalogue::startupChoice(const std::string& localeAbbreviation, int systemLanguageId) const
 {
     if (setupError_)
         return std::nullopt;

@@ -17,9 +17,9 @@ inline constexpr const char* kDefaultLanguageFile = "ENG.INI";
 inline constexpr const char* kActiveLanguageFile = "kvt16.ini";
 
 struct LanguageItem {
-    std::string caption;  // the file's Long name
-    int languageId = 0;   // its LCID, the item's tag
-    std::string name;     // its Short code followed by the item's running number
+    std::string caption; // the file's Long name
+    int languageId = 0;  // its LCID, the item's tag
+    std::string name;    // its Short code followed by the item's running number
 };
 
 // One "*.INI" file of the folder, in the order the listing gives.
@@ -29,8 +29,8 @@ struct LanguageFileEntry {
 };
 
 struct LanguageSelection {
-    std::string fileName;  // the file to copy over the active language file
-    std::string title;     // the main window's title
+    std::string fileName; // the file to copy over the active language file
+    std::string title;    // the main window's title
     int languageId = kDefaultLanguageId;
 };
 

@@ -7,8 +7,8 @@
 namespace kvt {
 
 struct LocaleLanguage {
-    const char* abbreviation;  // "ENG"
-    int languageId;            // 2057
+    const char* abbreviation; // "ENG"
+    int languageId;           // 2057
 };
 
 // From a locale name such as "en_GB", "de_DE.UTF-8" or "he". A language without its country takes

@@ -10,10 +10,10 @@ using Member = std::string PasswordDialogTexts::*;
 // Item 0 to 2 are the captions of the three modes; the messages follow.
 constexpr std::size_t kCaptionCount = 3;
 constexpr std::array<Member, 10> kMessages{
-    &PasswordDialogTexts::noName,      &PasswordDialogTexts::noNameCaption,
-    &PasswordDialogTexts::noMatch,     &PasswordDialogTexts::noMatchCaption,
-    &PasswordDialogTexts::noPasswords, &PasswordDialogTexts::noPasswordsCaption,
-    &PasswordDialogTexts::mismatch,    &PasswordDialogTexts::mismatchCaption,
+    &PasswordDialogTexts::noName,       &PasswordDialogTexts::noNameCaption,
+    &PasswordDialogTexts::noMatch,      &PasswordDialogTexts::noMatchCaption,
+    &PasswordDialogTexts::noPasswords,  &PasswordDialogTexts::noPasswordsCaption,
+    &PasswordDialogTexts::mismatch,     &PasswordDialogTexts::mismatchCaption,
     &PasswordDialogTexts::reallyDelete, &PasswordDialogTexts::reallyDeleteCaption,
 };
 

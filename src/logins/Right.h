@@ -43,10 +43,7 @@ inline constexpr std::size_t kNamedRightCount = 25;
 
 using RightsFlags = std::array<std::uint8_t, kRightsFlagCount>;
 
-inline constexpr std::size_t indexOf(Right right)
-{
-    return static_cast<std::size_t>(right);
-}
+inline constexpr std::size_t indexOf(Right right) { return static_cast<std::size_t>(right); }
 
 // The caption of right n's check box ("Initiate Communications", ...); empty beyond 24.
 const char* rightCaption(std::size_t n);

@@ -36,10 +36,7 @@ void TfrmPasswordModel::execute(PasswordDialogMode mode)
     }
 }
 
-void TfrmPasswordModel::setName(const std::string& name)
-{
-    name_ = name.substr(0, kNameFieldLength);
-}
+void TfrmPasswordModel::setName(const std::string& name) { name_ = name.substr(0, kNameFieldLength); }
 
 void TfrmPasswordModel::setPasswords(const std::string& first, const std::string& second)
 {

@@ -45,8 +45,7 @@ inline constexpr FieldDef PulseOnArm = field::flag("PulseOnArm", 258, "Pulse whe
 inline constexpr FieldDef PulseOnDisarm = field::flag("PulseOnDisarm", 259, "Pulse when Disarming");
 inline constexpr FieldDef AccessModeAlways = field::flag("AccessModeAlways", 260, "Access Mode at All Times");
 inline constexpr FieldDef ArmAtZoneEnd = field::flag("ArmAtZoneEnd", 261, "Arm at End of Time Zone(s)");
-inline constexpr FieldDef DisarmAtZoneStart =
-    field::flag("DisarmAtZoneStart", 262, "Disarm at Start of Time Zone(s)");
+inline constexpr FieldDef DisarmAtZoneStart = field::flag("DisarmAtZoneStart", 262, "Disarm at Start of Time Zone(s)");
 inline constexpr FieldDef NoExitDelayStay = field::flag("NoExitDelayStay", 263, "No Exit Delay for Stay Mode");
 inline constexpr FieldDef NoExitDelayArm = field::flag("NoExitDelayArm", 264, "No Exit Delay when Arming");
 inline constexpr FieldDef NoEntryDelayStay = field::flag("NoEntryDelayStay", 265, "No Entry Delay for Stay Mode");
@@ -72,15 +71,53 @@ inline constexpr FieldDef AccountCode = field::number("AccountCode", 292, 2, 0, 
 inline constexpr FieldDef StatusMessage = field::number("StatusMessage", 294, 1, 0, 99, "Remote Control Messages");
 
 inline constexpr const FieldDef* kFields[] = {
-    &Description, &LcdLetter, &ExitDelay, &TwoTriggerTime, &OtlTime, &DayZoneKeypadTime,
-    &DayZoneOutputTime, &StayEntryDelay, &OutputControl, &ArmKeyKeypads, &StayKeyKeypads,
-    &TimeZoneMask, &ArmOnlySealed, &ArmKeyFirst, &StayKeyFirst, &CodeToArm, &CodeToControl,
-    &ControlToggles, &ControlMomentary, &ControlDisablesDay, &UseKeyswitch, &UseSecondKeyswitch,
-    &KeyswitchArms, &ChirpPendantArm, &ChirpPendantStay, &PulseOnArm, &PulseOnDisarm,
-    &AccessModeAlways, &ArmAtZoneEnd, &DisarmAtZoneStart, &NoExitDelayStay, &NoExitDelayArm,
-    &NoEntryDelayStay, &NoEntryDelayArm, &SpecialStayEntry, &ReportStayAlarms, &NotifyArmDisarm,
-    &NotifyStayChange, &NotifyDisarmAfterAlarm, &NotifyDisarmAfterStayAlarm, &NotifyArmAfterExit,
-    &NotifyRestoresAtDisarm, &Reserved, &PaMessages, &CallScenario, &DtmfAccessCode, &AccountCode,
+    &Description,
+    &LcdLetter,
+    &ExitDelay,
+    &TwoTriggerTime,
+    &OtlTime,
+    &DayZoneKeypadTime,
+    &DayZoneOutputTime,
+    &StayEntryDelay,
+    &OutputControl,
+    &ArmKeyKeypads,
+    &StayKeyKeypads,
+    &TimeZoneMask,
+    &ArmOnlySealed,
+    &ArmKeyFirst,
+    &StayKeyFirst,
+    &CodeToArm,
+    &CodeToControl,
+    &ControlToggles,
+    &ControlMomentary,
+    &ControlDisablesDay,
+    &UseKeyswitch,
+    &UseSecondKeyswitch,
+    &KeyswitchArms,
+    &ChirpPendantArm,
+    &ChirpPendantStay,
+    &PulseOnArm,
+    &PulseOnDisarm,
+    &AccessModeAlways,
+    &ArmAtZoneEnd,
+    &DisarmAtZoneStart,
+    &NoExitDelayStay,
+    &NoExitDelayArm,
+    &NoEntryDelayStay,
+    &NoEntryDelayArm,
+    &SpecialStayEntry,
+    &ReportStayAlarms,
+    &NotifyArmDisarm,
+    &NotifyStayChange,
+    &NotifyDisarmAfterAlarm,
+    &NotifyDisarmAfterStayAlarm,
+    &NotifyArmAfterExit,
+    &NotifyRestoresAtDisarm,
+    &Reserved,
+    &PaMessages,
+    &CallScenario,
+    &DtmfAccessCode,
+    &AccountCode,
     &StatusMessage,
 };
 static_assert(coversRecord(kFields, kSize));
@@ -89,10 +126,20 @@ inline constexpr RecordLayout kLayout{"Partn_Class", kCount, kSize, kFields};
 
 // The flags of one OutputControl group (bytes 0 to 13), by byte; bytes 14 and 15 are not used.
 inline constexpr std::string_view kOutputControlCaptions[] = {
-    "Alarm when Armed", "Alarm in Stay Mode", "Chirp when Pendant Used", "Zones Sealed when Armed",
-    "Pulse when Arming", "Day Mode", "Any Zones Bypassed", "Any Zones Auto Bypassed",
-    "Pulse During Entry Delay", "Pulse During Exit Delay", "Control Function", "Follow Arm",
-    "Follow Stay", "Follow Disarm",
+    "Alarm when Armed",
+    "Alarm in Stay Mode",
+    "Chirp when Pendant Used",
+    "Zones Sealed when Armed",
+    "Pulse when Arming",
+    "Day Mode",
+    "Any Zones Bypassed",
+    "Any Zones Auto Bypassed",
+    "Pulse During Entry Delay",
+    "Pulse During Exit Delay",
+    "Control Function",
+    "Follow Arm",
+    "Follow Stay",
+    "Follow Disarm",
 };
 static_assert(std::size(kOutputControlCaptions) == kOutputControlFlags);
 inline constexpr size_t kAlarmWhenArmed = 0;

@@ -28,14 +28,12 @@ inline constexpr FieldDef SendBatteryLow = field::flag("SendBatteryLow", 25, "Se
 inline constexpr FieldDef SendRadioBattery = field::flag("SendRadioBattery", 26, "Send Radio Battery Low Event");
 inline constexpr FieldDef SendSystemTamper = field::flag("SendSystemTamper", 27, "Send System Tamper Event");
 inline constexpr FieldDef SendLineFail = field::flag("SendLineFail", 28, "Send Line Fail Event");
-inline constexpr FieldDef SendSuperviseFail =
-    field::flag("SendSuperviseFail", 29, "Send Radio Supervise Fail Event");
+inline constexpr FieldDef SendSuperviseFail = field::flag("SendSuperviseFail", 29, "Send Radio Supervise Fail Event");
 inline constexpr FieldDef SendActivityFail = field::flag("SendActivityFail", 30, "Send Zone Activity Fail Event");
 inline constexpr FieldDef SendKeypadPanic = field::flag("SendKeypadPanic", 31, "Send Keypad Panic Event");
 inline constexpr FieldDef SendKeypadFire = field::flag("SendKeypadFire", 32, "Send Keypad Fire Event");
 inline constexpr FieldDef SendKeypadMedical = field::flag("SendKeypadMedical", 33, "Send Keypad Medical Event");
-inline constexpr FieldDef Send24HourVoice =
-    field::flag("Send24HourVoice", 34, "Send 24 Hours to Voice or Domestic");
+inline constexpr FieldDef Send24HourVoice = field::flag("Send24HourVoice", 34, "Send 24 Hours to Voice or Domestic");
 // One scene number per event of kEventSceneEvents.
 inline constexpr FieldDef EventScenes = field::array("EventScenes", 35, 15, 0, 4);
 inline constexpr FieldDef AutoAnswerRings = field::number("AutoAnswerRings", 50, 1, 0, 255, "Auto-Answer Rings");
@@ -59,12 +57,24 @@ inline constexpr FieldDef MainsFailDelay = field::number("MainsFailDelay", 94, 2
 inline constexpr FieldDef DialHoldoff = field::number("DialHoldoff", 96, 2, 0, 999, "Dial Holdoff Delay");
 
 inline constexpr const FieldDef* kFields[] = {
-    &DialPrefix, &Mode, &FaxDefeat, &IgnoreLineFail, &KeypadListen, &Output1Listen, &ModemProtocol,
-    &SendDuress, &SendMainsFail, &SendBatteryLow, &SendRadioBattery, &SendSystemTamper,
-    &SendLineFail, &SendSuperviseFail, &SendActivityFail, &SendKeypadPanic, &SendKeypadFire,
-    &SendKeypadMedical, &Send24HourVoice, &EventScenes, &AutoAnswerRings, &OutputDtmf, &MicDtmf,
-    &PanicCid, &FireCid, &MedicalCid, &PanicVoice, &FireVoice, &MedicalVoice, &MainsVoice,
-    &BatteryVoice, &TestDays, &TestTime, &FourTwoCodes, &MainsFailDelay, &DialHoldoff,
+    &DialPrefix,       &Mode,
+    &FaxDefeat,        &IgnoreLineFail,
+    &KeypadListen,     &Output1Listen,
+    &ModemProtocol,    &SendDuress,
+    &SendMainsFail,    &SendBatteryLow,
+    &SendRadioBattery, &SendSystemTamper,
+    &SendLineFail,     &SendSuperviseFail,
+    &SendActivityFail, &SendKeypadPanic,
+    &SendKeypadFire,   &SendKeypadMedical,
+    &Send24HourVoice,  &EventScenes,
+    &AutoAnswerRings,  &OutputDtmf,
+    &MicDtmf,          &PanicCid,
+    &FireCid,          &MedicalCid,
+    &PanicVoice,       &FireVoice,
+    &MedicalVoice,     &MainsVoice,
+    &BatteryVoice,     &TestDays,
+    &TestTime,         &FourTwoCodes,
+    &MainsFailDelay,   &DialHoldoff,
 };
 static_assert(coversRecord(kFields, kSize));
 
@@ -75,19 +85,43 @@ inline constexpr uint8_t kProtocolAutoDetect = 2;
 
 // The events of EventScenes, in record order.
 inline constexpr std::string_view kEventSceneEvents[] = {
-    "Duress Entry", "Keypad Panic", "Keypad Fire", "Keypad Medical", "Low Battery",
-    "Mains Fail", "Phone Line Restore", "Radio Device Battery Low", "Pendant Battery Low",
-    "Keypad Tamper", "Tamper Activated", "Pendant Panic", "Dialler Test",
-    "Radio Device Supervise Fail", "Zone Activation Timeout",
+    "Duress Entry",
+    "Keypad Panic",
+    "Keypad Fire",
+    "Keypad Medical",
+    "Low Battery",
+    "Mains Fail",
+    "Phone Line Restore",
+    "Radio Device Battery Low",
+    "Pendant Battery Low",
+    "Keypad Tamper",
+    "Tamper Activated",
+    "Pendant Panic",
+    "Dialler Test",
+    "Radio Device Supervise Fail",
+    "Zone Activation Timeout",
 };
 static_assert(std::size(kEventSceneEvents) == EventScenes.width);
 
 // The events of FourTwoCodes, in record order.
 inline constexpr std::string_view kFourTwoCodeEvents[] = {
-    "Tamper Activated", "Tamper Cleared", "ARM Button Used to Arm", "ARM Button Used to Disarm",
-    "MON/STAY Button Used", "Dialler Test", "Low Battery", "Battery OK", "Mains Fail", "Mains OK",
-    "Duress Entry", "Keypad Panic", "Keypad Fire", "Keypad Medical", "Keypad Panic Cleared",
-    "Keypad Fire Cleared", "Keypad Medical Cleared",
+    "Tamper Activated",
+    "Tamper Cleared",
+    "ARM Button Used to Arm",
+    "ARM Button Used to Disarm",
+    "MON/STAY Button Used",
+    "Dialler Test",
+    "Low Battery",
+    "Battery OK",
+    "Mains Fail",
+    "Mains OK",
+    "Duress Entry",
+    "Keypad Panic",
+    "Keypad Fire",
+    "Keypad Medical",
+    "Keypad Panic Cleared",
+    "Keypad Fire Cleared",
+    "Keypad Medical Cleared",
 };
 static_assert(std::size(kFourTwoCodeEvents) == FourTwoCodes.width);
 

@@ -31,9 +31,9 @@ void Dial_Class::factoryDefault(Record r, size_t)
     r.setNumber(KeypadListen, 0x7F);
     r.setNumber(Output1Listen, 0);
     r.setNumber(ModemProtocol, kProtocolAutoDetect);
-    for (const FieldDef* f : {&SendDuress, &SendMainsFail, &SendBatteryLow, &SendRadioBattery, &SendSystemTamper,
-                              &SendLineFail, &SendSuperviseFail, &SendActivityFail, &SendKeypadPanic,
-                              &SendKeypadFire, &SendKeypadMedical})
+    for (const FieldDef* f :
+         {&SendDuress, &SendMainsFail, &SendBatteryLow, &SendRadioBattery, &SendSystemTamper, &SendLineFail,
+          &SendSuperviseFail, &SendActivityFail, &SendKeypadPanic, &SendKeypadFire, &SendKeypadMedical})
         r.setFlag(*f, true);
     r.setFlag(Send24HourVoice, false);
     for (size_t i = 0; i < EventScenes.width; ++i)

@@ -1,6 +1,6 @@
 #pragma once
-#include "model/RecordStore.h"
 #include "model/DialRecord.h"
+#include "model/RecordStore.h"
 
 namespace kvt {
 

@@ -36,8 +36,8 @@ struct FieldDef {
     uint16_t offset;
     uint16_t width;
     FieldKind kind;
-    int32_t min = 0;   // smallest value; for texts 0
-    int32_t max = 0;   // largest value (per element for arrays); for texts the capacity
+    int32_t min = 0; // smallest value; for texts 0
+    int32_t max = 0; // largest value (per element for arrays); for texts the capacity
     std::string_view caption = {};
     InImage inImage = InImage::Yes;
     CharSet chars = CharSet::Any;

@@ -24,24 +24,18 @@ std::vector<FieldLeaf> leavesOf(const FieldDef& f)
 {
     std::vector<FieldLeaf> leaves;
     switch (f.kind) {
-    case FieldKind::Text:
-        leaves.push_back({"", f.offset, f.width, true, 0, f.max});
-        break;
+    case FieldKind::Text: leaves.push_back({"", f.offset, f.width, true, 0, f.max}); break;
     case FieldKind::Number:
     case FieldKind::Flag:
     case FieldKind::Mask:
     case FieldKind::FourTwo:
-    case FieldKind::Time:
-        leaves.push_back(numberLeaf("", f.offset, f.width, f.min, f.max));
-        break;
+    case FieldKind::Time: leaves.push_back(numberLeaf("", f.offset, f.width, f.min, f.max)); break;
     case FieldKind::Bytes:
     case FieldKind::NumberArray:
         for (size_t i = 0; i < f.width; ++i)
             leaves.push_back(numberLeaf(index(i), f.offset + i, 1, f.min, f.max));
         break;
-    case FieldKind::PaMessage:
-        addPaLeaves(leaves, "", f.offset);
-        break;
+    case FieldKind::PaMessage: addPaLeaves(leaves, "", f.offset); break;
     case FieldKind::PaMessages:
         for (size_t i = 0; i < f.width / 2u; ++i)
             addPaLeaves(leaves, index(i), f.offset + 2 * i);
@@ -51,8 +45,7 @@ std::vector<FieldLeaf> leavesOf(const FieldDef& f)
             for (size_t k = 0; k < kOutputControlFlags; ++k)
                 leaves.push_back(numberLeaf(index(j) + index(k), f.offset + j * kOutputControlGroupSize + k, 1, 0, 1));
         break;
-    case FieldKind::Reserved:
-        break;
+    case FieldKind::Reserved: break;
     }
     return leaves;
 }

@@ -14,12 +14,12 @@
 namespace kvt {
 
 struct FieldLeaf {
-    std::string suffix;  // what follows the field name: "", "[3]", "[2].mode", "[1][11]"
-    uint16_t offset;     // in the record
-    uint16_t width;      // bytes of a number; for a text the whole field
+    std::string suffix; // what follows the field name: "", "[3]", "[2].mode", "[1][11]"
+    uint16_t offset;    // in the record
+    uint16_t width;     // bytes of a number; for a text the whole field
     bool isText;
     int32_t min;
-    int32_t max;         // for a text its capacity
+    int32_t max; // for a text its capacity
 };
 
 using LeafValue = std::variant<int64_t, std::string>;

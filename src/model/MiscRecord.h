@@ -22,8 +22,7 @@ inline constexpr FieldDef Output2Siren = field::flag("Output2Siren", 36, "Output
 inline constexpr FieldDef LedsOffIdle = field::flag("LedsOffIdle", 37, "Leds on Keypad");
 // 1 = zone tampers are ignored during the exit delay.
 inline constexpr FieldDef TampersIgnoredInExit = field::flag("TampersIgnoredInExit", 38, "Disregard Zone Tampers");
-inline constexpr FieldDef InstallerDirectAccess =
-    field::flag("InstallerDirectAccess", 39, "Installer Direct Access");
+inline constexpr FieldDef InstallerDirectAccess = field::flag("InstallerDirectAccess", 39, "Installer Direct Access");
 inline constexpr FieldDef InstallerLockout = field::flag("InstallerLockout", 40, "Installer Lockout");
 inline constexpr FieldDef AreaCShared = field::flag("AreaCShared", 41, "Area C Operation");
 inline constexpr FieldDef TamperEol = field::flag("TamperEol", 42, "Tamper Input Termination");
@@ -41,10 +40,27 @@ inline constexpr FieldDef ZoneActivationTimeout =
     field::number("ZoneActivationTimeout", 69, 1, 0, 255, "Zone Activation Timeout");
 
 inline constexpr const FieldDef* kFields[] = {
-    &ReservedText1, &ReservedText2, &MainsIgnore, &Output1Siren, &Output2Siren, &LedsOffIdle,
-    &TampersIgnoredInExit, &InstallerDirectAccess, &InstallerLockout, &AreaCShared, &TamperEol,
-    &KeyswitchTamperEol, &Keyswitch1Edge, &Keyswitch2Edge, &RemoteOutputs, &Reserved, &PaMessages,
-    &ZoneScanCount, &DuressDigit, &RadioSupervisoryPeriod, &ZoneActivationTimeout,
+    &ReservedText1,
+    &ReservedText2,
+    &MainsIgnore,
+    &Output1Siren,
+    &Output2Siren,
+    &LedsOffIdle,
+    &TampersIgnoredInExit,
+    &InstallerDirectAccess,
+    &InstallerLockout,
+    &AreaCShared,
+    &TamperEol,
+    &KeyswitchTamperEol,
+    &Keyswitch1Edge,
+    &Keyswitch2Edge,
+    &RemoteOutputs,
+    &Reserved,
+    &PaMessages,
+    &ZoneScanCount,
+    &DuressDigit,
+    &RadioSupervisoryPeriod,
+    &ZoneActivationTimeout,
 };
 static_assert(coversRecord(kFields, kSize));
 
@@ -52,8 +68,8 @@ inline constexpr RecordLayout kLayout{"Misc_Class", kCount, kSize, kFields};
 
 // The eight PaMessages, in record order.
 inline constexpr std::string_view kPaMessageCaptions[] = {
-    "Mains Fail", "Panel Battery Low", "Panel Tamper", "Any Zone Tamper",
-    "Pendant Panic", "Keypad Panic", "Keypad Fire", "Keypad Medical",
+    "Mains Fail",    "Panel Battery Low", "Panel Tamper", "Any Zone Tamper",
+    "Pendant Panic", "Keypad Panic",      "Keypad Fire",  "Keypad Medical",
 };
 static_assert(std::size(kPaMessageCaptions) * 2 == PaMessages.width);
 

@@ -65,8 +65,8 @@ void Misc_Class::factoryDefault(Record r, size_t)
     // The two spare texts are emptied: only their length bytes are written, like any text.
     r.raw(ReservedText1)[0] = 0;
     r.raw(ReservedText2)[0] = 0;
-    for (const FieldDef* f : {&InstallerDirectAccess, &AreaCShared, &TamperEol, &KeyswitchTamperEol,
-                              &Keyswitch1Edge, &Keyswitch2Edge})
+    for (const FieldDef* f :
+         {&InstallerDirectAccess, &AreaCShared, &TamperEol, &KeyswitchTamperEol, &Keyswitch1Edge, &Keyswitch2Edge})
         r.setFlag(*f, true);
     for (const FieldDef* f : {&MainsIgnore, &Output1Siren, &Output2Siren, &LedsOffIdle, &TampersIgnoredInExit,
                               &InstallerLockout, &RemoteOutputs})

@@ -1,6 +1,6 @@
 #pragma once
-#include "model/RecordStore.h"
 #include "model/NumberRecord.h"
+#include "model/RecordStore.h"
 
 namespace kvt {
 

@@ -24,8 +24,8 @@ inline constexpr FieldDef IgnoreKissoff = field::flag("IgnoreKissoff", 125, "Ign
 inline constexpr FieldDef Reserved = field::reserved(126, 1);
 
 inline constexpr const FieldDef* kFields[] = {
-    &Description, &Number, &Mode, &MonitorCall, &BlindDial, &CidGroups, &SendRestores, &AllowTest,
-    &UsePrefix, &IgnoreKissoff, &Reserved,
+    &Description,  &Number,    &Mode,      &MonitorCall,   &BlindDial, &CidGroups,
+    &SendRestores, &AllowTest, &UsePrefix, &IgnoreKissoff, &Reserved,
 };
 static_assert(coversRecord(kFields, kSize));
 

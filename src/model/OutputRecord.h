@@ -47,11 +47,12 @@ inline constexpr FieldDef OffMessage = field::pa("OffMessage", 135, "OFF Message
 inline constexpr FieldDef StatusMessage = field::number("StatusMessage", 137, 1, 0, 99, "Remote Control Msgs");
 
 inline constexpr const FieldDef* kFields[] = {
-    &Description, &ResetTime, &OnDelay, &PulseTime, &Inverted, &Flash, &SinglePulse, &OneShot,
-    &DtmfControl, &KeypadControl, &DayZonePulse, &Alarm24Pulse, &OnKeypadPanic, &OnKeypadFire,
-    &OnKeypadMedical, &OnDuress, &OnKeypadTamper, &OnPendantPanic, &On24HourAlarm, &On24HourFire,
-    &OnZoneTamper, &OnPanelTamper, &OnMainsFail, &OnLowBattery, &OnLineFail, &OnCallFail, &Blink5s,
-    &SmokeReset, &TimeZoneMask, &AutoTimeZoneMask, &OnMessage, &OffMessage, &StatusMessage,
+    &Description,   &ResetTime,    &OnDelay,         &PulseTime,     &Inverted,       &Flash,
+    &SinglePulse,   &OneShot,      &DtmfControl,     &KeypadControl, &DayZonePulse,   &Alarm24Pulse,
+    &OnKeypadPanic, &OnKeypadFire, &OnKeypadMedical, &OnDuress,      &OnKeypadTamper, &OnPendantPanic,
+    &On24HourAlarm, &On24HourFire, &OnZoneTamper,    &OnPanelTamper, &OnMainsFail,    &OnLowBattery,
+    &OnLineFail,    &OnCallFail,   &Blink5s,         &SmokeReset,    &TimeZoneMask,   &AutoTimeZoneMask,
+    &OnMessage,     &OffMessage,   &StatusMessage,
 };
 static_assert(coversRecord(kFields, kSize));
 

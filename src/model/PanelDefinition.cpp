@@ -8,20 +8,9 @@ namespace kvt {
 PanelDefinition::PanelDefinition() : stores_(makeTable()) {}
 
 PanelDefinition::PanelDefinition(const PanelDefinition& other)
-    : users(other.users),
-      zones(other.zones),
-      areas(other.areas),
-      outputs(other.outputs),
-      keypads(other.keypads),
-      timeZones(other.timeZones),
-      radios(other.radios),
-      pendants(other.pendants),
-      numbers(other.numbers),
-      scenes(other.scenes),
-      dialler(other.dialler),
-      misc(other.misc),
-      times(other.times),
-      stores_(makeTable())
+    : users(other.users), zones(other.zones), areas(other.areas), outputs(other.outputs), keypads(other.keypads),
+      timeZones(other.timeZones), radios(other.radios), pendants(other.pendants), numbers(other.numbers),
+      scenes(other.scenes), dialler(other.dialler), misc(other.misc), times(other.times), stores_(makeTable())
 {
 }
 
@@ -45,8 +34,8 @@ PanelDefinition& PanelDefinition::operator=(const PanelDefinition& other)
 
 std::array<RecordStore*, PanelDefinition::kStoreCount> PanelDefinition::makeTable()
 {
-    return {&users, &zones, &areas, &outputs, &keypads, &timeZones,
-            &radios, &pendants, &numbers, &scenes, &dialler, &misc};
+    return {&users,  &zones,    &areas,   &outputs, &keypads, &timeZones,
+            &radios, &pendants, &numbers, &scenes,  &dialler, &misc};
 }
 
 std::array<const RecordStore*, PanelDefinition::kStoreCount> PanelDefinition::stores() const

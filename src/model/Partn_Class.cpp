@@ -25,12 +25,31 @@ void Partn_Class::factoryDefault(Record r, size_t index)
     r.setNumber(TimeZoneMask, 0);
     for (const FieldDef* f : {&KeyswitchArms, &ChirpPendantArm, &PulseOnArm, &NotifyArmDisarm, &NotifyStayChange})
         r.setFlag(*f, true);
-    for (const FieldDef* f :
-         {&ArmOnlySealed, &ArmKeyFirst, &StayKeyFirst, &CodeToArm, &CodeToControl, &ControlToggles,
-          &ControlMomentary, &ControlDisablesDay, &UseKeyswitch, &UseSecondKeyswitch, &ChirpPendantStay,
-          &PulseOnDisarm, &AccessModeAlways, &ArmAtZoneEnd, &DisarmAtZoneStart, &NoExitDelayStay,
-          &NoExitDelayArm, &NoEntryDelayStay, &NoEntryDelayArm, &SpecialStayEntry, &ReportStayAlarms,
-          &NotifyDisarmAfterAlarm, &NotifyDisarmAfterStayAlarm, &NotifyArmAfterExit, &NotifyRestoresAtDisarm})
+    for (const FieldDef* f : {&ArmOnlySealed,
+                              &ArmKeyFirst,
+                              &StayKeyFirst,
+                              &CodeToArm,
+                              &CodeToControl,
+                              &ControlToggles,
+                              &ControlMomentary,
+                              &ControlDisablesDay,
+                              &UseKeyswitch,
+                              &UseSecondKeyswitch,
+                              &ChirpPendantStay,
+                              &PulseOnDisarm,
+                              &AccessModeAlways,
+                              &ArmAtZoneEnd,
+                              &DisarmAtZoneStart,
+                              &NoExitDelayStay,
+                              &NoExitDelayArm,
+                              &NoEntryDelayStay,
+                              &NoEntryDelayArm,
+                              &SpecialStayEntry,
+                              &ReportStayAlarms,
+                              &NotifyDisarmAfterAlarm,
+                              &NotifyDisarmAfterStayAlarm,
+                              &NotifyArmAfterExit,
+                              &NotifyRestoresAtDisarm})
         r.setFlag(*f, false);
     for (size_t i = 0; i < PaMessages.width / 2; ++i)
         r.setPa(PaMessages, {}, i);

@@ -16,8 +16,8 @@ void Pend_Class::factoryDefault(Record r, size_t index)
     r.setNumber(PendantType, 0);
     for (const FieldDef* f : {&AreaA, &CanArm, &CanDisarm})
         r.setFlag(*f, true);
-    for (const FieldDef* f : {&AreaB, &AreaC, &CanEnterStay, &CanLeaveStay, &DisarmInAlarm, &ControlOn,
-                              &ControlOff, &OutputsOn, &OutputsOff, &ImmediatePanic, &DelayedPanic})
+    for (const FieldDef* f : {&AreaB, &AreaC, &CanEnterStay, &CanLeaveStay, &DisarmInAlarm, &ControlOn, &ControlOff,
+                              &OutputsOn, &OutputsOff, &ImmediatePanic, &DelayedPanic})
         r.setFlag(*f, false);
     r.setNumber(OutputMask, 0);
     r.setNumber(FourTwoArm, 0x60 + nth);

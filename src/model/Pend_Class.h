@@ -1,6 +1,6 @@
 #pragma once
-#include "model/RecordStore.h"
 #include "model/PendantRecord.h"
+#include "model/RecordStore.h"
 
 namespace kvt {
 

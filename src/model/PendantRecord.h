@@ -35,9 +35,9 @@ inline constexpr FieldDef FourTwoArm = field::fourTwo("FourTwoArm", 125, "Arming
 inline constexpr FieldDef FourTwoDisarm = field::fourTwo("FourTwoDisarm", 126, "Disarming");
 
 inline constexpr const FieldDef* kFields[] = {
-    &Description, &PendantCode, &Flags, &PendantType, &AreaA, &AreaB, &AreaC, &CanArm, &CanDisarm,
-    &CanEnterStay, &CanLeaveStay, &DisarmInAlarm, &ControlOn, &ControlOff, &OutputsOn, &OutputsOff,
-    &ImmediatePanic, &DelayedPanic, &Reserved, &OutputMask, &FourTwoArm, &FourTwoDisarm,
+    &Description,    &PendantCode,  &Flags,        &PendantType,   &AreaA,      &AreaB,         &AreaC,     &CanArm,
+    &CanDisarm,      &CanEnterStay, &CanLeaveStay, &DisarmInAlarm, &ControlOn,  &ControlOff,    &OutputsOn, &OutputsOff,
+    &ImmediatePanic, &DelayedPanic, &Reserved,     &OutputMask,    &FourTwoArm, &FourTwoDisarm,
 };
 static_assert(coversRecord(kFields, kSize));
 

@@ -8,10 +8,7 @@
 namespace kvt {
 
 RecordStore::RecordStore(const RecordLayout& layout)
-    : layout_(&layout),
-      working_(layout.bytesPerCopy()),
-      saved_(layout.bytesPerCopy()),
-      defaults_(layout.bytesPerCopy())
+    : layout_(&layout), working_(layout.bytesPerCopy()), saved_(layout.bytesPerCopy()), defaults_(layout.bytesPerCopy())
 {
 }
 

@@ -37,8 +37,8 @@ int64_t numberInRange(std::string_view name, std::string_view text, int64_t min,
     if (!value)
         throw AssignmentError(std::string(name) + ": \"" + std::string(text) + "\" is not a number");
     if (*value < min || *value > max)
-        throw AssignmentError(std::string(name) + ": " + std::to_string(*value) + " is outside " +
-                              std::to_string(min) + " to " + std::to_string(max));
+        throw AssignmentError(std::string(name) + ": " + std::to_string(*value) + " is outside " + std::to_string(min) +
+                              " to " + std::to_string(max));
     return *value;
 }
 
@@ -121,8 +121,8 @@ void applyAssignment(std::string_view assignment, SiteDetails& site, PanelDefini
     Record record = t.store->record(t.index);
     if (leaf->isText) {
         std::string text = checkedText(lhs, value, static_cast<size_t>(leaf->max), t.field->chars);
-        if (&t.store->layout() == &UserRecord::kLayout && t.field == &UserRecord::Code &&
-            t.index == kInstallerRecord && text.size() < kInstallerCodeMin)
+        if (&t.store->layout() == &UserRecord::kLayout && t.field == &UserRecord::Code && t.index == kInstallerRecord &&
+            text.size() < kInstallerCodeMin)
             throw AssignmentError(std::string(lhs) + ": Must be 3 or more digits!!");
         record.setText(*t.field, text);
         return;

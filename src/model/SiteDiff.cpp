@@ -13,8 +13,8 @@ void addIfDifferent(std::vector<std::string>& lines, const std::string& name, co
 
 } // namespace
 
-std::vector<std::string> diffSites(const SiteDetails& siteA, const PanelDefinition& panelA,
-                                   const SiteDetails& siteB, const PanelDefinition& panelB)
+std::vector<std::string> diffSites(const SiteDetails& siteA, const PanelDefinition& panelA, const SiteDetails& siteB,
+                                   const PanelDefinition& panelB)
 {
     std::vector<std::string> lines;
     addIfDifferent(lines, "location", siteA.location, siteB.location);

@@ -23,8 +23,8 @@ inline constexpr FieldDef StartTime = field::time("StartTime", 109, "Start Time"
 inline constexpr FieldDef EndTime = field::time("EndTime", 113, "End Time");
 
 inline constexpr const FieldDef* kFields[] = {
-    &Description, &Sunday, &Monday, &Tuesday, &Wednesday, &Thursday, &Friday, &Saturday,
-    &Inverted, &StartTime, &EndTime,
+    &Description, &Sunday,   &Monday,   &Tuesday,   &Wednesday, &Thursday,
+    &Friday,      &Saturday, &Inverted, &StartTime, &EndTime,
 };
 static_assert(coversRecord(kFields, kSize));
 

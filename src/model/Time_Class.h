@@ -24,11 +24,11 @@ public:
         &AreaRecord::ExitDelay,         &AreaRecord::TwoTriggerTime,    &AreaRecord::OtlTime,
         &AreaRecord::DayZoneKeypadTime, &AreaRecord::DayZoneOutputTime, &AreaRecord::StayEntryDelay,
     };
-    static constexpr const FieldDef* kOutputTimeFields[] = {
-        &OutputRecord::OnDelay, &OutputRecord::ResetTime, &OutputRecord::PulseTime};
+    static constexpr const FieldDef* kOutputTimeFields[] = {&OutputRecord::OnDelay, &OutputRecord::ResetTime,
+                                                            &OutputRecord::PulseTime};
     static constexpr const FieldDef* kDialTimeFields[] = {&DialRecord::MainsFailDelay, &DialRecord::DialHoldoff};
-    static constexpr const FieldDef* kMiscTimeFields[] = {
-        &MiscRecord::RadioSupervisoryPeriod, &MiscRecord::ZoneActivationTimeout};
+    static constexpr const FieldDef* kMiscTimeFields[] = {&MiscRecord::RadioSupervisoryPeriod,
+                                                          &MiscRecord::ZoneActivationTimeout};
 
     struct StoreTimes {
         const RecordLayout* store;

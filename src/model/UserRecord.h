@@ -24,24 +24,38 @@ inline constexpr FieldDef CanEnterStay = field::flag("CanEnterStay", 114, "Can E
 inline constexpr FieldDef CanLeaveStay = field::flag("CanLeaveStay", 115, "Can Leave Stay Mode");
 inline constexpr FieldDef CanControl = field::flag("CanControl", 116, "Can Use the Control Function");
 inline constexpr FieldDef CanOverrideOtl = field::flag("CanOverrideOtl", 117, "Can Override the OTL Timer");
-inline constexpr FieldDef CanChangePhoneNumbers =
-    field::flag("CanChangePhoneNumbers", 118, "Can Change Phone Numbers");
+inline constexpr FieldDef CanChangePhoneNumbers = field::flag("CanChangePhoneNumbers", 118, "Can Change Phone Numbers");
 inline constexpr FieldDef CanChangeClock = field::flag("CanChangeClock", 119, "Can Change the Real Time Clock");
 inline constexpr FieldDef CanPrintEvents = field::flag("CanPrintEvents", 120, "Can Print the Event Buffer");
 inline constexpr FieldDef CanAnswerPhone = field::flag("CanAnswerPhone", 121, "Can Answer the Phone");
-inline constexpr FieldDef CanChangeOwnCode =
-    field::flag("CanChangeOwnCode", 122, "Can Change Their OWN User Code");
-inline constexpr FieldDef CanChangeOtherCodes =
-    field::flag("CanChangeOtherCodes", 123, "Can Change Other User Codes");
+inline constexpr FieldDef CanChangeOwnCode = field::flag("CanChangeOwnCode", 122, "Can Change Their OWN User Code");
+inline constexpr FieldDef CanChangeOtherCodes = field::flag("CanChangeOtherCodes", 123, "Can Change Other User Codes");
 inline constexpr FieldDef CanEnterInstaller = field::flag("CanEnterInstaller", 124, "Can Enter Installer Mode");
 inline constexpr FieldDef FourTwoArm = field::fourTwo("FourTwoArm", 125, "Arming");
 inline constexpr FieldDef FourTwoDisarm = field::fourTwo("FourTwoDisarm", 126, "Disarming");
 
 inline constexpr const FieldDef* kFields[] = {
-    &Name, &Code, &TimeZoneMask, &AreaA, &AreaB, &AreaC, &CanArm, &CanDisarm, &CanEnterStay,
-    &CanLeaveStay, &CanControl, &CanOverrideOtl, &CanChangePhoneNumbers, &CanChangeClock,
-    &CanPrintEvents, &CanAnswerPhone, &CanChangeOwnCode, &CanChangeOtherCodes, &CanEnterInstaller,
-    &FourTwoArm, &FourTwoDisarm,
+    &Name,
+    &Code,
+    &TimeZoneMask,
+    &AreaA,
+    &AreaB,
+    &AreaC,
+    &CanArm,
+    &CanDisarm,
+    &CanEnterStay,
+    &CanLeaveStay,
+    &CanControl,
+    &CanOverrideOtl,
+    &CanChangePhoneNumbers,
+    &CanChangeClock,
+    &CanPrintEvents,
+    &CanAnswerPhone,
+    &CanChangeOwnCode,
+    &CanChangeOtherCodes,
+    &CanEnterInstaller,
+    &FourTwoArm,
+    &FourTwoDisarm,
 };
 static_assert(coversRecord(kFields, kSize));
 

@@ -46,12 +46,12 @@ inline constexpr FieldDef FourTwoBypass = field::fourTwo("FourTwoBypass", 153, "
 inline constexpr FieldDef FourTwoUnbypass = field::fourTwo("FourTwoUnbypass", 154, "Zone Un-Bypass");
 
 inline constexpr const FieldDef* kFields[] = {
-    &Description, &LcdName, &EntryDelay, &Area, &Source, &EolResistor, &ActiveInStay, &Bypassable,
-    &AutoBypass, &Handover, &TwoTrigger, &Hour24, &Hour24Fire, &Hour24AutoReset, &DayZone,
-    &DayZoneArmed, &SirenLockout, &AccessDoor, &AccessRex, &NotifyMultiple, &ActivationMonitor,
-    &ArmUnsealed, &SoakTest, &VibrationSetting, &AlarmScene, &BypassScene, &TamperScene,
-    &AlarmCidCode, &TamperCidCode, &VoiceMessage, &PaMessage, &FourTwoActivation, &FourTwoRestore,
-    &FourTwoBypass, &FourTwoUnbypass,
+    &Description,  &LcdName,           &EntryDelay,        &Area,          &Source,          &EolResistor,
+    &ActiveInStay, &Bypassable,        &AutoBypass,        &Handover,      &TwoTrigger,      &Hour24,
+    &Hour24Fire,   &Hour24AutoReset,   &DayZone,           &DayZoneArmed,  &SirenLockout,    &AccessDoor,
+    &AccessRex,    &NotifyMultiple,    &ActivationMonitor, &ArmUnsealed,   &SoakTest,        &VibrationSetting,
+    &AlarmScene,   &BypassScene,       &TamperScene,       &AlarmCidCode,  &TamperCidCode,   &VoiceMessage,
+    &PaMessage,    &FourTwoActivation, &FourTwoRestore,    &FourTwoBypass, &FourTwoUnbypass,
 };
 static_assert(coversRecord(kFields, kSize));
 

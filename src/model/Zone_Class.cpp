@@ -18,9 +18,8 @@ void Zone_Class::factoryDefault(Record r, size_t index)
     r.setFlag(ActiveInStay, zone <= 4);
     for (const FieldDef* f : {&Bypassable, &AutoBypass, &NotifyMultiple})
         r.setFlag(*f, true);
-    for (const FieldDef* f : {&Handover, &TwoTrigger, &Hour24, &Hour24Fire, &Hour24AutoReset, &DayZone,
-                              &DayZoneArmed, &SirenLockout, &AccessDoor, &AccessRex, &ActivationMonitor,
-                              &ArmUnsealed, &SoakTest})
+    for (const FieldDef* f : {&Handover, &TwoTrigger, &Hour24, &Hour24Fire, &Hour24AutoReset, &DayZone, &DayZoneArmed,
+                              &SirenLockout, &AccessDoor, &AccessRex, &ActivationMonitor, &ArmUnsealed, &SoakTest})
         r.setFlag(*f, false);
     r.setNumber(VibrationSetting, 0);
     r.setNumber(AlarmScene, 1);

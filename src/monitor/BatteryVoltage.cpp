@@ -2,10 +2,7 @@
 
 namespace kvt {
 
-unsigned batteryHundredths(uint8_t twelfths)
-{
-    return (twelfths * 100u + 6u) / 12u;
-}
+unsigned batteryHundredths(uint8_t twelfths) { return (twelfths * 100u + 6u) / 12u; }
 
 std::string formatBatteryVoltage(uint8_t twelfths)
 {

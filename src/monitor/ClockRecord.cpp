@@ -12,10 +12,7 @@ namespace kvt {
 
 namespace {
 
-bool isLeapYear(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int daysInMonth(int year, int month)
 {
@@ -33,8 +30,7 @@ void checkDateTime(const LocalDateTime& t)
 {
     require(t.year >= 1 && t.year <= 9999, "the year " + std::to_string(t.year) + " is out of range");
     require(t.month >= 1 && t.month <= 12, "there is no month " + std::to_string(t.month));
-    require(t.day >= 1 && t.day <= daysInMonth(t.year, t.month),
-            "the month has no day " + std::to_string(t.day));
+    require(t.day >= 1 && t.day <= daysInMonth(t.year, t.month), "the month has no day " + std::to_string(t.day));
     require(t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 && t.second >= 0 && t.second <= 59,
             "the time of day is out of range");
 }

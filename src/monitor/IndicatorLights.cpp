@@ -5,7 +5,6 @@
 
 namespace kvt {
 
-
 ZoneLight zoneLight(uint8_t s)
 {
     using namespace livestate;
@@ -48,15 +47,9 @@ AreaLight areaLight(uint8_t s)
     return AreaLight::Disarmed;
 }
 
-OnOffLight onOffLight(bool on)
-{
-    return on ? OnOffLight::On : OnOffLight::Off;
-}
+OnOffLight onOffLight(bool on) { return on ? OnOffLight::On : OnOffLight::Off; }
 
-FlagLight flagLight(bool set)
-{
-    return set ? FlagLight::Set : FlagLight::Clear;
-}
+FlagLight flagLight(bool set) { return set ? FlagLight::Set : FlagLight::Clear; }
 
 PanelTamperLight panelTamperLight(const SystemAlarms& alarms)
 {
@@ -101,15 +94,9 @@ LightColour colourOf(AreaLight light)
     return LightColour::Green;
 }
 
-LightColour colourOf(OnOffLight light)
-{
-    return light == OnOffLight::On ? LightColour::Lime : LightColour::Green;
-}
+LightColour colourOf(OnOffLight light) { return light == OnOffLight::On ? LightColour::Lime : LightColour::Green; }
 
-LightColour colourOf(FlagLight light)
-{
-    return light == FlagLight::Set ? LightColour::Red : LightColour::Green;
-}
+LightColour colourOf(FlagLight light) { return light == FlagLight::Set ? LightColour::Red : LightColour::Green; }
 
 LightColour colourOf(PanelTamperLight light)
 {
@@ -157,10 +144,7 @@ std::string_view legendText(AreaLight light)
     return "Disarmed";
 }
 
-std::string_view legendText(OnOffLight light)
-{
-    return light == OnOffLight::On ? "On" : "Off";
-}
+std::string_view legendText(OnOffLight light) { return light == OnOffLight::On ? "On" : "Off"; }
 
 std::string_view legendText(PanelTamperLight light)
 {

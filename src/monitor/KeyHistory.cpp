@@ -27,8 +27,8 @@ std::array<std::string, 16> keyHistoryLines(const KeyHistory& history, const Key
         const size_t entry = (history.start + line) % keyhistory::kEntryCount;
         if (history.keypads[entry] == 0)
             continue;
-        lines[line] = std::to_string(history.keypads[entry]) + std::string(13, ' ') +
-                      texts.keyName(history.keyCodes[entry]);
+        lines[line] =
+            std::to_string(history.keypads[entry]) + std::string(13, ' ') + texts.keyName(history.keyCodes[entry]);
     }
     return lines;
 }

@@ -27,12 +27,12 @@ struct KeypadStatus {
 KeypadStatus decodeKeypadStatus(std::span<const uint8_t> reply);
 
 struct KeypadStatusLabels {
-    std::string keypad;   // "Keypad 3"
-    std::string flags;    // "Flags: Alive Walking Input Done", set flags only
-    std::string buffer;   // "Buffer = " and 32 upper-case hexadecimal digits
-    std::string pointer;  // "Pointer = 7"
-    std::string value;    // "Value = 1234"
-    std::string bits;     // "Bits =" and " 1" / " 0" for bits 15 down to 0
+    std::string keypad;  // "Keypad 3"
+    std::string flags;   // "Flags: Alive Walking Input Done", set flags only
+    std::string buffer;  // "Buffer = " and 32 upper-case hexadecimal digits
+    std::string pointer; // "Pointer = 7"
+    std::string value;   // "Value = 1234"
+    std::string bits;    // "Bits =" and " 1" / " 0" for bits 15 down to 0
 
     bool operator==(const KeypadStatusLabels&) const = default;
 };

@@ -11,7 +11,6 @@ namespace kvt {
 
 namespace {
 
-
 template <size_t N>
 std::array<bool, N> bitsOf(uint32_t value)
 {

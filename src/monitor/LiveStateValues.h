@@ -12,8 +12,8 @@
 
 namespace kvt {
 
-using LiveValue = std::variant<bool, int, double, std::string, std::vector<bool>, std::vector<int>,
-                               std::vector<std::string>>;
+using LiveValue =
+    std::variant<bool, int, double, std::string, std::vector<bool>, std::vector<int>, std::vector<std::string>>;
 using LiveValues = std::vector<std::pair<std::string, LiveValue>>;
 
 // In a fixed order: outputs, timeZones, areas, areaStates, zones, zoneStates, bypassed,

@@ -36,8 +36,9 @@ std::optional<QString> deviceForNumber(int32_t n)
         if (info.portName() == comName)
             return info.systemLocation();
     }
-    std::sort(ports.begin(), ports.end(),
-              [](const QSerialPortInfo& a, const QSerialPortInfo& b) { return a.systemLocation() < b.systemLocation(); });
+    std::sort(ports.begin(), ports.end(), [](const QSerialPortInfo& a, const QSerialPortInfo& b) {
+        return a.systemLocation() < b.systemLocation();
+    });
     if (static_cast<size_t>(n) <= ports.size())
         return ports[static_cast<size_t>(n) - 1].systemLocation();
     return std::nullopt;
@@ -45,10 +46,7 @@ std::optional<QString> deviceForNumber(int32_t n)
 
 } // namespace
 
-bool isComPortAvailable(int32_t portNumber)
-{
-    return portNumber >= 1 && deviceForNumber(portNumber).has_value();
-}
+bool isComPortAvailable(int32_t portNumber) { return portNumber >= 1 && deviceForNumber(portNumber).has_value(); }
 
 QString serialDeviceFor(const std::string& portName)
 {

@@ -52,10 +52,7 @@ void QtSerialPort::setDataTerminalReady(bool on)
     port_.clearError();
 }
 
-bool QtSerialPort::isOpen() const
-{
-    return port_.isOpen();
-}
+bool QtSerialPort::isOpen() const { return port_.isOpen(); }
 
 void QtSerialPort::write(std::span<const uint8_t> bytes)
 {

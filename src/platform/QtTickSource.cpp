@@ -14,14 +14,8 @@ QtTickSource::QtTickSource(TickHandler onTick) : onTick_(std::move(onTick))
     });
 }
 
-void QtTickSource::start()
-{
-    timer_.start();
-}
+void QtTickSource::start() { timer_.start(); }
 
-void QtTickSource::stop()
-{
-    timer_.stop();
-}
+void QtTickSource::stop() { timer_.stop(); }
 
 } // namespace kvt

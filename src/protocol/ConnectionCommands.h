@@ -11,16 +11,16 @@ inline constexpr Right kChangePanelIdRight = static_cast<Right>(12);
 inline constexpr Right kChangeCommsInfoRight = static_cast<Right>(19);
 
 struct ConnectionCommands {
-    bool dial = false;                // DialBtn (Dial or Start)
-    bool hangup = false;              // HangBtn (Hangup or Stop)
+    bool dial = false;   // DialBtn (Dial or Start)
+    bool hangup = false; // HangBtn (Hangup or Stop)
     bool communicationsMenu = false;
-    bool update = false;              // UpdateBtn
-    bool fromPanel = false;           // DownBtn
-    bool toPanel = false;             // UpBtn
-    bool synchClock = false;          // ClkBtn
-    bool obtainEvents = false;        // EventBtn
-    bool realTime = false;            // RealBtn
-    bool keypadActivity = false;      // KbdBtn
+    bool update = false;         // UpdateBtn
+    bool fromPanel = false;      // DownBtn
+    bool toPanel = false;        // UpBtn
+    bool synchClock = false;     // ClkBtn
+    bool obtainEvents = false;   // EventBtn
+    bool realTime = false;       // RealBtn
+    bool keypadActivity = false; // KbdBtn
     // The Events box once a buffer has been read from the panel.
     bool eventView = false;
     bool eventSave = false;

@@ -20,14 +20,11 @@ using namespace command;
 
 PanelProtocol::PanelProtocol(PanelLink& link, PanelDefinition& site, SiteDetails& details, const LocalClock& clock,
                              ProtocolTexts texts)
-    : link_(link),
-      site_(site),
-      details_(details),
-      clock_(clock),
-      texts_(std::move(texts)),
+    : link_(link), site_(site), details_(details), clock_(clock), texts_(std::move(texts)),
       receiver_([this](const Frame& f) { onFrame(f); })
 {
-    receiver_.setUnitObserver([this](std::span<const uint8_t> bytes, FrameReceiver::Unit unit) { traceUnit(bytes, unit); });
+    receiver_.setUnitObserver(
+        [this](std::span<const uint8_t> bytes, FrameReceiver::Unit unit) { traceUnit(bytes, unit); });
     link_.setObserver(this);
     link_.setDataHandler([this](std::span<const uint8_t> bytes, bool carrier) { receiver_.feed(bytes, carrier); });
 }
@@ -74,7 +71,7 @@ PanelProtocol::StartResult PanelProtocol::start()
 
     if (details_.phone.empty()) // the link says so; nothing else happens
         return link_.dial(details_.phone) == PanelLink::DialStart::NoPhoneNumber ? StartResult::NoPhoneNumber
-                                                                                : StartResult::NotReady;
+                                                                                 : StartResult::NotReady;
     timers_.disarmAll();
     switch (link_.dial(details_.phone)) {
     case PanelLink::DialStart::NoPhoneNumber: return StartResult::NoPhoneNumber;

@@ -41,9 +41,9 @@ class PanelProtocol : public LinkObserver {
 public:
     enum class StartResult {
         Started,
-        NotAvailable,   // no open link, or Dial/Start is not enabled
-        NoPhoneNumber,  // modem mode: the link showed its message
-        NotReady,       // modem mode: the modem cannot dial now
+        NotAvailable,  // no open link, or Dial/Start is not enabled
+        NoPhoneNumber, // modem mode: the link showed its message
+        NotReady,      // modem mode: the modem cannot dial now
     };
 
     // The link, the site and the clock must outlive the protocol. The protocol becomes the link's
@@ -63,12 +63,12 @@ public:
     void setTimeZoneRules(const TimeZoneRules& rules) { timeZoneRules_ = rules; }
 
     // ---- operator commands (false: not enabled, nothing done) ----
-    StartResult start();  // Dial (modem) or Start (direct)
-    void hangup();        // Hangup or Stop
+    StartResult start(); // Dial (modem) or Start (direct)
+    void hangup();       // Hangup or Stop
     // The program closes: the link stops at once, without the end-of-connection command.
     void closeProgram();
     bool fromPanel();
-    bool toPanel();       // after the operator confirmed
+    bool toPanel(); // after the operator confirmed
     bool synchClock();
     bool obtainEvents();
     bool update();
@@ -186,7 +186,7 @@ private:
     bool stopped_ = true; // no connection until Start or Dial
     bool referenceValid_ = false;
     bool dialling_ = false;
-    uint32_t endings_ = 0;  // connections ended, so a tick knows when its own handler ended one
+    uint32_t endings_ = 0; // connections ended, so a tick knows when its own handler ended one
     CodeAcceptance code_;
     std::optional<PanelIdentity> identity_;
     std::unique_ptr<Panel06> image_;

@@ -192,10 +192,7 @@ void PanelSession::panelClockRead(const PanelClock& clock)
         operationDone();
 }
 
-void PanelSession::writeCompleted()
-{
-    operationDone();
-}
+void PanelSession::writeCompleted() { operationDone(); }
 
 void PanelSession::eventsRead(const EventBuffer& buffer)
 {
@@ -243,10 +240,7 @@ void PanelSession::statusChanged(const LinkStatus& status)
     }
 }
 
-void PanelSession::dialProgress(const DialProgress& progress)
-{
-    say(describeDialProgress(progress));
-}
+void PanelSession::dialProgress(const DialProgress& progress) { say(describeDialProgress(progress)); }
 
 void PanelSession::hungUp(ModemDialogue::HangupOutcome)
 {

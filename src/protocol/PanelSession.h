@@ -88,12 +88,12 @@ public:
 private:
     enum class Phase {
         Idle,
-        Dialling,     // modem: the dialler is at work (it has limits of its own)
-        Identifying,  // waiting for the identify reply
-        Clock,        // waiting for the clock that follows identification
+        Dialling,    // modem: the dialler is at work (it has limits of its own)
+        Identifying, // waiting for the identify reply
+        Clock,       // waiting for the clock that follows identification
         Operating,
-        Ending,       // the end of the connection has been asked for
-        HangingUp,    // modem: the connection has ended, the modem hangs up
+        Ending,    // the end of the connection has been asked for
+        HangingUp, // modem: the connection has ended, the modem hangs up
         Finished,
     };
 

@@ -10,14 +10,14 @@ namespace kvt {
 
 namespace ticks {
 
-inline constexpr int32_t kFirstIdentify = 18;        // Start in direct mode
-inline constexpr int32_t kResend = 37;               // after a frame is sent in direct mode
-inline constexpr int32_t kNextPollDirect = 5;        // after a good frame
+inline constexpr int32_t kFirstIdentify = 18; // Start in direct mode
+inline constexpr int32_t kResend = 37;        // after a frame is sent in direct mode
+inline constexpr int32_t kNextPollDirect = 5; // after a good frame
 inline constexpr int32_t kNextPollModem = 9;
-inline constexpr int32_t kLinkLost = 364;            // 20 s without a good frame
-inline constexpr int32_t kEndingLinkLost = 182;      // waiting for the answer to the end of connection
-inline constexpr int32_t kIdle = 1092;               // 1 minute without an operation
-inline constexpr int32_t kIdleCodeAccepted = 5460;   // 5 minutes once the code is accepted
+inline constexpr int32_t kLinkLost = 364;          // 20 s without a good frame
+inline constexpr int32_t kEndingLinkLost = 182;    // waiting for the answer to the end of connection
+inline constexpr int32_t kIdle = 1092;             // 1 minute without an operation
+inline constexpr int32_t kIdleCodeAccepted = 5460; // 5 minutes once the code is accepted
 inline constexpr int32_t kHangupIdle = 364;
 
 static_assert(kLinkLost == secondsToTicks(20));

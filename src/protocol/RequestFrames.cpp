@@ -22,10 +22,7 @@ Frame withData(char letter, std::span<const uint8_t> data)
 
 } // namespace
 
-Frame plainRequest(char letter)
-{
-    return withData(letter, {});
-}
+Frame plainRequest(char letter) { return withData(letter, {}); }
 
 Frame readRequest(uint16_t address, uint8_t count)
 {
@@ -45,20 +42,11 @@ Frame writeRequest(uint16_t address, std::span<const uint8_t> bytes)
     return f;
 }
 
-Frame securityCodeRequest(uint32_t code)
-{
-    return withData(command::kSetSecurityCode, securityCodeDigits(code));
-}
+Frame securityCodeRequest(uint32_t code) { return withData(command::kSetSecurityCode, securityCodeDigits(code)); }
 
-Frame clockRequest(const ClockRecord& record)
-{
-    return withData(command::kSetClock, record);
-}
+Frame clockRequest(const ClockRecord& record) { return withData(command::kSetClock, record); }
 
-Frame actionRequest(const ActionRecord& record)
-{
-    return withData(command::kAction, record);
-}
+Frame actionRequest(const ActionRecord& record) { return withData(command::kAction, record); }
 
 Frame keypadStatusRequest(uint8_t keypad)
 {

@@ -21,10 +21,7 @@ void Transfer::start(uint16_t address, uint16_t total, std::span<uint8_t> data, 
     mask_ = mask;
 }
 
-void Transfer::clear()
-{
-    start(0, 0, {});
-}
+void Transfer::clear() { start(0, 0, {}); }
 
 int Transfer::percent() const
 {

@@ -14,7 +14,7 @@ class Transfer {
 public:
     enum class Reply {
         Accepted,
-        Stale,  // no request is outstanding (an answer to a request sent twice): nothing changed
+        Stale, // no request is outstanding (an answer to a request sent twice): nothing changed
     };
 
     // Starts at `address` over the first `total` bytes of `data`; an empty mask marks every byte.

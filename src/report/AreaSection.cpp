@@ -13,17 +13,25 @@ constexpr double kAreaDescriptionX = 1.6;
 constexpr Group kAllAreas{0, kCount};
 
 // Time rows, captions 4 to 9 in order.
-constexpr const FieldDef* kTimes[] = {&ExitDelay, &TwoTriggerTime, &OtlTime, &DayZoneKeypadTime, &DayZoneOutputTime,
-                                      &StayEntryDelay};
+constexpr const FieldDef* kTimes[] = {&ExitDelay,         &TwoTriggerTime,    &OtlTime,
+                                      &DayZoneKeypadTime, &DayZoneOutputTime, &StayEntryDelay};
 // Flag rows, captions 28 to 57 in order.
 constexpr const FieldDef* kFlags[] = {
-    &ArmOnlySealed,      &ArmKeyFirst,        &StayKeyFirst,     &CodeToArm,        &CodeToControl,
-    &ControlToggles,     &ControlMomentary,   &ControlDisablesDay, &UseKeyswitch,   &UseSecondKeyswitch,
-    &KeyswitchArms,      &ChirpPendantArm,    &ChirpPendantStay, &PulseOnArm,       &PulseOnDisarm,
-    &AccessModeAlways,   &ArmAtZoneEnd,       &DisarmAtZoneStart, &NoExitDelayStay, &NoExitDelayArm,
-    &NoEntryDelayStay,   &NoEntryDelayArm,    &SpecialStayEntry, &ReportStayAlarms, &NotifyArmDisarm,
-    &NotifyStayChange,   &NotifyDisarmAfterAlarm, &NotifyDisarmAfterStayAlarm, &NotifyArmAfterExit,
-    &NotifyRestoresAtDisarm,
+    &ArmOnlySealed,          &ArmKeyFirst,
+    &StayKeyFirst,           &CodeToArm,
+    &CodeToControl,          &ControlToggles,
+    &ControlMomentary,       &ControlDisablesDay,
+    &UseKeyswitch,           &UseSecondKeyswitch,
+    &KeyswitchArms,          &ChirpPendantArm,
+    &ChirpPendantStay,       &PulseOnArm,
+    &PulseOnDisarm,          &AccessModeAlways,
+    &ArmAtZoneEnd,           &DisarmAtZoneStart,
+    &NoExitDelayStay,        &NoExitDelayArm,
+    &NoEntryDelayStay,       &NoEntryDelayArm,
+    &SpecialStayEntry,       &ReportStayAlarms,
+    &NotifyArmDisarm,        &NotifyStayChange,
+    &NotifyDisarmAfterAlarm, &NotifyDisarmAfterStayAlarm,
+    &NotifyArmAfterExit,     &NotifyRestoresAtDisarm,
 };
 constexpr size_t kFirstOutputFlagItem = 11;
 constexpr size_t kFirstPaItem = 60;

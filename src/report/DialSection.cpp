@@ -34,48 +34,57 @@ struct EventRow {
     size_t event;
 };
 
-consteval EventRow sceneRow(size_t item, std::string_view name)
-{
-    return {item, eventIndex(kEventSceneEvents, name)};
-}
-consteval EventRow codeRow(size_t item, std::string_view name)
-{
-    return {item, eventIndex(kFourTwoCodeEvents, name)};
-}
+consteval EventRow sceneRow(size_t item, std::string_view name) { return {item, eventIndex(kEventSceneEvents, name)}; }
+consteval EventRow codeRow(size_t item, std::string_view name) { return {item, eventIndex(kFourTwoCodeEvents, name)}; }
 
 constexpr EventRow kSceneRows[] = {
-    sceneRow(53, "Duress Entry"),        sceneRow(54, "Keypad Panic"),
-    sceneRow(56, "Keypad Fire"),         sceneRow(58, "Keypad Medical"),
-    sceneRow(60, "Keypad Tamper"),       sceneRow(61, "Tamper Activated"),
-    sceneRow(63, "Pendant Panic"),       sceneRow(64, "Zone Activation Timeout"),
-    sceneRow(65, "Phone Line Restore"),  sceneRow(66, "Mains Fail"),
-    sceneRow(68, "Low Battery"),         sceneRow(70, "Radio Device Battery Low"),
-    sceneRow(71, "Radio Device Supervise Fail"), sceneRow(72, "Pendant Battery Low"),
+    sceneRow(53, "Duress Entry"),
+    sceneRow(54, "Keypad Panic"),
+    sceneRow(56, "Keypad Fire"),
+    sceneRow(58, "Keypad Medical"),
+    sceneRow(60, "Keypad Tamper"),
+    sceneRow(61, "Tamper Activated"),
+    sceneRow(63, "Pendant Panic"),
+    sceneRow(64, "Zone Activation Timeout"),
+    sceneRow(65, "Phone Line Restore"),
+    sceneRow(66, "Mains Fail"),
+    sceneRow(68, "Low Battery"),
+    sceneRow(70, "Radio Device Battery Low"),
+    sceneRow(71, "Radio Device Supervise Fail"),
+    sceneRow(72, "Pendant Battery Low"),
     sceneRow(73, "Dialler Test"),
 };
 
 constexpr EventRow kCodeRows[] = {
-    codeRow(61, "Tamper Activated"),       codeRow(62, "Tamper Cleared"),
-    codeRow(74, "ARM Button Used to Arm"), codeRow(75, "ARM Button Used to Disarm"),
-    codeRow(76, "MON/STAY Button Used"),   codeRow(68, "Low Battery"),
-    codeRow(69, "Battery OK"),             codeRow(66, "Mains Fail"),
-    codeRow(67, "Mains OK"),               codeRow(53, "Duress Entry"),
-    codeRow(54, "Keypad Panic"),           codeRow(55, "Keypad Panic Cleared"),
-    codeRow(56, "Keypad Fire"),            codeRow(57, "Keypad Fire Cleared"),
-    codeRow(58, "Keypad Medical"),         codeRow(59, "Keypad Medical Cleared"),
+    codeRow(61, "Tamper Activated"),
+    codeRow(62, "Tamper Cleared"),
+    codeRow(74, "ARM Button Used to Arm"),
+    codeRow(75, "ARM Button Used to Disarm"),
+    codeRow(76, "MON/STAY Button Used"),
+    codeRow(68, "Low Battery"),
+    codeRow(69, "Battery OK"),
+    codeRow(66, "Mains Fail"),
+    codeRow(67, "Mains OK"),
+    codeRow(53, "Duress Entry"),
+    codeRow(54, "Keypad Panic"),
+    codeRow(55, "Keypad Panic Cleared"),
+    codeRow(56, "Keypad Fire"),
+    codeRow(57, "Keypad Fire Cleared"),
+    codeRow(58, "Keypad Medical"),
+    codeRow(59, "Keypad Medical Cleared"),
     codeRow(73, "Dialler Test"),
 };
 
 // Mark rows, captions 21 to 34 in order.
 constexpr const FieldDef* kMarks[] = {
-    &FaxDefeat,     &IgnoreLineFail,     &SendDuress,      &SendMainsFail,   &SendBatteryLow,
-    &SendRadioBattery, &SendSystemTamper, &SendLineFail,   &SendSuperviseFail, &SendActivityFail,
-    &SendKeypadPanic, &SendKeypadFire,   &SendKeypadMedical, &Send24HourVoice,
+    &FaxDefeat,        &IgnoreLineFail,   &SendDuress,        &SendMainsFail,     &SendBatteryLow,
+    &SendRadioBattery, &SendSystemTamper, &SendLineFail,      &SendSuperviseFail, &SendActivityFail,
+    &SendKeypadPanic,  &SendKeypadFire,   &SendKeypadMedical, &Send24HourVoice,
 };
 // Number rows, captions 35 to 45 in order.
-constexpr const FieldDef* kNumbers[] = {&AutoAnswerRings, &OutputDtmf,   &MicDtmf,   &PanicCid,
-                                        &FireCid,         &MedicalCid,   &PanicVoice, &FireVoice,
-                                        &MedicalVoice,    &MainsVoice,   &BatteryVoice};
+constexpr const FieldDef* kNumbers[] = {&AutoAnswerRings, &OutputDtmf, &MicDtmf,     &PanicCid,
+                                        &FireCid,         &MedicalCid, &PanicVoice,  &FireVoice,
+                                        &MedicalVoice,    &MainsVoice, &BatteryVoice};
 
 void valueLine(OurPrin& p, size_t item, std::string_view value, double labelX = kLabelX)
 {

@@ -13,10 +13,10 @@ constexpr size_t kFirstOptionItem = 5;
 
 // Option rows, captions 5 to 30 in order.
 constexpr const FieldDef* kOptions[] = {
-    &ArmDisarm,      &StayUnstay,     &OperateControl,   &BypassZones,    &PanicKey,        &DelayedPanicKey,
-    &Keys13Panic,    &Keys46Fire,     &Keys79Medical,    &BeepArmedAlarm, &BeepStayAlarm,   &Beep24Hour,
-    &BeepDayZones,   &BeepArmedExit,  &BeepStayExit,     &BeepEntry,      &BeepZoneFault,   &BeepKeypadTamper,
-    &BeepZoneTamper, &BeepPanelTamper, &BeepPendantPanic, &Beep13Panic,   &Beep46Fire,      &Beep79Medical,
+    &ArmDisarm,      &StayUnstay,      &OperateControl,   &BypassZones,    &PanicKey,      &DelayedPanicKey,
+    &Keys13Panic,    &Keys46Fire,      &Keys79Medical,    &BeepArmedAlarm, &BeepStayAlarm, &Beep24Hour,
+    &BeepDayZones,   &BeepArmedExit,   &BeepStayExit,     &BeepEntry,      &BeepZoneFault, &BeepKeypadTamper,
+    &BeepZoneTamper, &BeepPanelTamper, &BeepPendantPanic, &Beep13Panic,    &Beep46Fire,    &Beep79Medical,
     &BeepLineFail,   &LedsOffArmed,
 };
 

@@ -14,7 +14,7 @@ struct MarkRow {
     const FieldDef* field;
 };
 constexpr MarkRow kMarks[] = {
-    {4, &MonitorCall}, {5, &BlindDial}, {6, &CidGroups},     {7, &SendRestores},
+    {4, &MonitorCall}, {5, &BlindDial}, {6, &CidGroups},      {7, &SendRestores},
     {8, &AllowTest},   {9, &UsePrefix}, {18, &IgnoreKissoff},
 };
 

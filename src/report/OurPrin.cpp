@@ -67,10 +67,7 @@ void OurPrin::drawRule(int y)
     page_.drawLine(M::kRuleInsetPixels, y, page_.pageWidth() - M::kRuleInsetPixels, y);
 }
 
-bool OurPrin::reachesBottom(long long extra) const
-{
-    return position_ + extra >= bottomLimit_;
-}
+bool OurPrin::reachesBottom(long long extra) const { return position_ + extra >= bottomLimit_; }
 
 void OurPrin::Text(std::string_view text, double x)
 {

@@ -14,7 +14,7 @@ namespace kvt {
 struct PageWriterMeasures {
     static constexpr int kHeaderFontSize = 14;
     static constexpr int kBodyFontSize = 10;
-    static constexpr int kTopPixels = 10;     // the title's distance from the top
+    static constexpr int kTopPixels = 10;      // the title's distance from the top
     static constexpr int kRuleInsetPixels = 5; // the rules, from either edge
     static constexpr std::string_view kHeightSample = "Wg";
 };

@@ -14,10 +14,10 @@ constexpr size_t kFirstAreaFlagItem = 38;
 
 // Option rows, captions 14 to 37 in order.
 constexpr const FieldDef* kOptions[] = {
-    &Inverted,      &Flash,          &SinglePulse,   &OneShot,       &DtmfControl,   &KeypadControl,
-    &DayZonePulse,  &Alarm24Pulse,   &OnKeypadPanic, &OnKeypadFire,  &OnKeypadMedical, &OnDuress,
-    &OnKeypadTamper, &OnPendantPanic, &On24HourAlarm, &On24HourFire, &OnZoneTamper,  &OnPanelTamper,
-    &OnMainsFail,   &OnLowBattery,   &OnLineFail,    &OnCallFail,    &Blink5s,       &SmokeReset,
+    &Inverted,       &Flash,          &SinglePulse,   &OneShot,      &DtmfControl,     &KeypadControl,
+    &DayZonePulse,   &Alarm24Pulse,   &OnKeypadPanic, &OnKeypadFire, &OnKeypadMedical, &OnDuress,
+    &OnKeypadTamper, &OnPendantPanic, &On24HourAlarm, &On24HourFire, &OnZoneTamper,    &OnPanelTamper,
+    &OnMainsFail,    &OnLowBattery,   &OnLineFail,    &OnCallFail,   &Blink5s,         &SmokeReset,
 };
 
 void printSettings(OurPrin& p, const Output_Class& outputs, Group g)

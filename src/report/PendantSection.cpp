@@ -13,8 +13,9 @@ constexpr int kBlankLinesAfterGroup = 3;
 constexpr double kTypeNumberX = 0.8;
 
 // Right rows, captions 9 to 19 in order.
-constexpr const FieldDef* kRights[] = {&CanArm,    &CanDisarm,  &CanEnterStay, &CanLeaveStay,   &DisarmInAlarm, &ControlOn,
-                                       &ControlOff, &OutputsOn, &OutputsOff,   &ImmediatePanic, &DelayedPanic};
+constexpr const FieldDef* kRights[] = {&CanArm,        &CanDisarm,      &CanEnterStay, &CanLeaveStay,
+                                       &DisarmInAlarm, &ControlOn,      &ControlOff,   &OutputsOn,
+                                       &OutputsOff,    &ImmediatePanic, &DelayedPanic};
 
 // "Crow" (22), "Ness" (23), "Visonic" (24); any other code "None" (21).
 size_t typeItem(uint32_t code)

@@ -66,12 +66,37 @@ std::vector<std::string> miscList()
         .at(0, "Miscellaneous Information")
         .texts(2, {"Phone Number", "Data File Saved As", "Security Code", "Not Assigned", "Is Being Used"})
         // Each option, then its report values for 0 and 1; a value already listed is not repeated.
-        .texts(7, {"Mains Detection", "Normal Operation", "Mains Test Ignored", "Output 1", "Normal", "Siren",
-                   "Output 2", "Leds on Keypad", "Always On", "Off when idle", "Disregard Zone Tampers", "Never",
-                   "During Exit Delay", "Installer Direct Access", "Locked Out", "Allowed", "Installer Lockout",
-                   "Not Used", "Area C Operation", "Unique", "Shared", "Tamper Input Termination", "N/C Switch",
-                   "Uses 2k2 Resistor in Series", "Keyswitch Tamper", "Keyswitch 1 Operation", "Level Operated",
-                   "Edge Triggered (Toggles)", "Keyswitch 2 Operation", "Remote Outputs", "Enabled"})
+        .texts(7, {"Mains Detection",
+                   "Normal Operation",
+                   "Mains Test Ignored",
+                   "Output 1",
+                   "Normal",
+                   "Siren",
+                   "Output 2",
+                   "Leds on Keypad",
+                   "Always On",
+                   "Off when idle",
+                   "Disregard Zone Tampers",
+                   "Never",
+                   "During Exit Delay",
+                   "Installer Direct Access",
+                   "Locked Out",
+                   "Allowed",
+                   "Installer Lockout",
+                   "Not Used",
+                   "Area C Operation",
+                   "Unique",
+                   "Shared",
+                   "Tamper Input Termination",
+                   "N/C Switch",
+                   "Uses 2k2 Resistor in Series",
+                   "Keyswitch Tamper",
+                   "Keyswitch 1 Operation",
+                   "Level Operated",
+                   "Edge Triggered (Toggles)",
+                   "Keyswitch 2 Operation",
+                   "Remote Outputs",
+                   "Enabled"})
         .at(39, "PA Messages")
         .texts(40, MiscRecord::kPaMessageCaptions)
         .texts(48, {"Zone Scan Count", "Duress Digit", "Radio Supervisory Period", "Zone Activation Timeout", "Notes",
@@ -98,11 +123,31 @@ std::vector<std::string> zoneList()
     return ListBuilder()
         .at(0, "Zone Information")
         .at(1, "Zone")
-        .texts(3, {"Source", "Unused", "N/C", "N/O", "Radio", "Vib", "Vibration Setting", "Entry Delay",
-                   "Assigned to Area(s)", "Dialler Details", "Notify Multiple Activations", "Alarm Activated Scene",
-                   "Bypassed Scene", "Tamper Scene", "Alarm Activated Code", "Tamper Code", "Voice Message",
-                   "4+2 Codes", "Zone Activation", "Zone Restore", "Zone Bypass", "Zone Un-Bypass",
-                   "Zone Active PA Message", "Mode", "Use 2k2 End of Line Resistor"})
+        .texts(3, {"Source",
+                   "Unused",
+                   "N/C",
+                   "N/O",
+                   "Radio",
+                   "Vib",
+                   "Vibration Setting",
+                   "Entry Delay",
+                   "Assigned to Area(s)",
+                   "Dialler Details",
+                   "Notify Multiple Activations",
+                   "Alarm Activated Scene",
+                   "Bypassed Scene",
+                   "Tamper Scene",
+                   "Alarm Activated Code",
+                   "Tamper Code",
+                   "Voice Message",
+                   "4+2 Codes",
+                   "Zone Activation",
+                   "Zone Restore",
+                   "Zone Bypass",
+                   "Zone Un-Bypass",
+                   "Zone Active PA Message",
+                   "Mode",
+                   "Use 2k2 End of Line Resistor"})
         .fields(28, kFields, ActiveInStay, AccessRex)
         .texts(41, {"Use Activation Monitor", "Arm even if Not Sealed", "Soak Test"})
         .take();
@@ -182,10 +227,27 @@ std::vector<std::string> pendantList()
 std::vector<std::string> timesList()
 {
     return ListBuilder()
-        .texts(0, {"Times", "Zone Times", "Zone", "Entry Delay", "Area Times", "Area", "Exit Delay",
-                   "Two Trigger Time", "Open-To-Long Time", "Day Zone Time for Keypads", "Day Zone Time for Outputs",
-                   "Stay Entry Time", "Output Times", "Output", "On Delay", "Reset Time", "Pulse / Flash Time",
-                   "Mains Fail Delay", "Dial Holdoff", "Radio Supervisory Period", "Zone Activation Timeout"})
+        .texts(0, {"Times",
+                   "Zone Times",
+                   "Zone",
+                   "Entry Delay",
+                   "Area Times",
+                   "Area",
+                   "Exit Delay",
+                   "Two Trigger Time",
+                   "Open-To-Long Time",
+                   "Day Zone Time for Keypads",
+                   "Day Zone Time for Outputs",
+                   "Stay Entry Time",
+                   "Output Times",
+                   "Output",
+                   "On Delay",
+                   "Reset Time",
+                   "Pulse / Flash Time",
+                   "Mains Fail Delay",
+                   "Dial Holdoff",
+                   "Radio Supervisory Period",
+                   "Zone Activation Timeout"})
         .take();
 }
 
@@ -208,29 +270,66 @@ std::vector<std::string> diallerList()
 {
     using namespace DialRecord;
     return ListBuilder()
-        .texts(0, {"Dialler Information", "Mode", "Outgoing Calls Disabled", "Outgoing Calls Enabled",
-                   "Use Decadic Dialling", "Use Reverse Decadic Dialling", "Modem Protocol", "Bell 103", "CCITT V21",
-                   "Auto Detect", "Keypads Listen to the Line", "Output 1 Listen to the Line", "Never",
-                   "When Dialling and Disarmed", "When Dialling and Armed", "When Dialling and Stay",
-                   "Throughout the Call and Disarmed", "Throughout the Call and Armed", "Throughout the Call and Stay",
-                   "During an Incoming Call", "Always"})
+        .texts(0, {"Dialler Information",
+                   "Mode",
+                   "Outgoing Calls Disabled",
+                   "Outgoing Calls Enabled",
+                   "Use Decadic Dialling",
+                   "Use Reverse Decadic Dialling",
+                   "Modem Protocol",
+                   "Bell 103",
+                   "CCITT V21",
+                   "Auto Detect",
+                   "Keypads Listen to the Line",
+                   "Output 1 Listen to the Line",
+                   "Never",
+                   "When Dialling and Disarmed",
+                   "When Dialling and Armed",
+                   "When Dialling and Stay",
+                   "Throughout the Call and Disarmed",
+                   "Throughout the Call and Armed",
+                   "Throughout the Call and Stay",
+                   "During an Incoming Call",
+                   "Always"})
         .fields(21, kFields, FaxDefeat, IgnoreLineFail)
         .fields(23, kFields, SendDuress, Send24HourVoice)
         .fields(35, kFields, AutoAnswerRings, BatteryVoice)
-        .texts(46, {"Dialler Test", "Days", "Time", "Mains Fail Dial Delay", "Dial Holdoff Delay", "Scenarios",
-                    "Miscellaneous 4+2 Codes", "Duress Entry", "Keypad Panic", "Keypad Panic Cleared", "Keypad Fire",
-                    "Keypad Fire Cleared", "Keypad Medical", "Keypad Medical Cleared", "Keypad Tamper",
-                    "Tamper Activated", "Tamper Cleared", "Pendant Panic", "Zone Activation Timeout",
-                    "Phone Line Restore", "Mains Fail", "Mains OK", "Low Battery", "Battery OK",
-                    "Radio Device Battery Low", "Radio Device Supervise Fail", "Pendant Battery Low", "Dialler Test",
-                    "ARM Button Used to Arm", "ARM Button Used to Disarm", "MON/STAY Button Used", "Dial Prefix"})
+        .texts(46, {"Dialler Test",
+                    "Days",
+                    "Time",
+                    "Mains Fail Dial Delay",
+                    "Dial Holdoff Delay",
+                    "Scenarios",
+                    "Miscellaneous 4+2 Codes",
+                    "Duress Entry",
+                    "Keypad Panic",
+                    "Keypad Panic Cleared",
+                    "Keypad Fire",
+                    "Keypad Fire Cleared",
+                    "Keypad Medical",
+                    "Keypad Medical Cleared",
+                    "Keypad Tamper",
+                    "Tamper Activated",
+                    "Tamper Cleared",
+                    "Pendant Panic",
+                    "Zone Activation Timeout",
+                    "Phone Line Restore",
+                    "Mains Fail",
+                    "Mains OK",
+                    "Low Battery",
+                    "Battery OK",
+                    "Radio Device Battery Low",
+                    "Radio Device Supervise Fail",
+                    "Pendant Battery Low",
+                    "Dialler Test",
+                    "ARM Button Used to Arm",
+                    "ARM Button Used to Disarm",
+                    "MON/STAY Button Used",
+                    "Dial Prefix"})
         .take();
 }
 
-std::vector<std::string> pageList()
-{
-    return ListBuilder().texts(0, {"16 Zone Panel", "Page", "Printed"}).take();
-}
+std::vector<std::string> pageList() { return ListBuilder().texts(0, {"16 Zone Panel", "Page", "Printed"}).take(); }
 
 using ListMaker = std::vector<std::string> (*)();
 
@@ -265,15 +364,9 @@ ReportCaptions::ReportCaptions()
         lists_[i] = kLists[i].make();
 }
 
-std::string_view ReportCaptions::listName(size_t list)
-{
-    return kLists.at(list).name;
-}
+std::string_view ReportCaptions::listName(size_t list) { return kLists.at(list).name; }
 
-std::vector<std::string> ReportCaptions::defaultList(size_t list)
-{
-    return kLists.at(list).make();
-}
+std::vector<std::string> ReportCaptions::defaultList(size_t list) { return kLists.at(list).make(); }
 
 const std::string& ReportCaptions::caption(size_t list, size_t item) const
 {

@@ -10,10 +10,9 @@ using SectionPrinter = void (*)(OurPrin&, const ReportSnapshot&);
 
 // In section order, as kReportSections lists them.
 constexpr SectionPrinter kPrinters[kReportSectionCount] = {
-    report::printMisc,      report::printUsers,   report::printZones,   report::printAreas,
-    report::printOutputs,   report::printKeypads, report::printTimeZones, report::printRadios,
-    report::printPendants,  report::printTimes,   report::printNumbers, report::printScenes,
-    report::printDialler,
+    report::printMisc,    report::printUsers,     report::printZones,   report::printAreas,    report::printOutputs,
+    report::printKeypads, report::printTimeZones, report::printRadios,  report::printPendants, report::printTimes,
+    report::printNumbers, report::printScenes,    report::printDialler,
 };
 
 } // namespace

@@ -28,9 +28,6 @@ void row(OurPrin& p, size_t item, double labelX, std::span<const double> columns
     p.NewLines(1);
 }
 
-std::string recordNumber(size_t record)
-{
-    return std::to_string(record + 1);
-}
+std::string recordNumber(size_t record) { return std::to_string(record + 1); }
 
 } // namespace kvt::report

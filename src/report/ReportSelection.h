@@ -10,10 +10,7 @@ namespace kvt {
 
 inline constexpr uint32_t kAllSections = 0xFFFFFFFFu;
 
-constexpr uint32_t selectionBit(ReportSection section)
-{
-    return uint32_t{1} << (sectionNumber(section) - 1);
-}
+constexpr uint32_t selectionBit(ReportSection section) { return uint32_t{1} << (sectionNumber(section) - 1); }
 
 constexpr bool isSelected(uint32_t selection, ReportSection section)
 {

@@ -16,10 +16,7 @@ constexpr std::string_view kShortModes[] = {"Sgl Hi", "Sgl Lo", "Rpt Hi", "Rpt L
 
 } // namespace
 
-std::string_view mark(bool set)
-{
-    return set ? "Y" : "_";
-}
+std::string_view mark(bool set) { return set ? "Y" : "_"; }
 
 std::string digits(uint8_t bits)
 {
@@ -30,10 +27,7 @@ std::string digits(uint8_t bits)
     return text;
 }
 
-std::string mask(uint8_t bits)
-{
-    return bits == 0 ? "_" : digits(bits);
-}
+std::string mask(uint8_t bits) { return bits == 0 ? "_" : digits(bits); }
 
 std::string areaLetter(size_t area)
 {
@@ -56,10 +50,7 @@ std::string hex(uint32_t value, int width)
     return text;
 }
 
-bool hasLearntCode(std::span<const uint8_t> code)
-{
-    return !code.empty() && code[0] != kNoCode;
-}
+bool hasLearntCode(std::span<const uint8_t> code) { return !code.empty() && code[0] != kNoCode; }
 
 std::string learntCode(std::span<const uint8_t> code)
 {

@@ -10,8 +10,7 @@ constexpr size_t kZonesPerRow = 8;
 constexpr double kSingleValueX = 2.8;
 
 // Rows of times at 0.4 inch under consecutive captions, in the order the times store lists them.
-void timeRows(OurPrin& p, size_t firstItem, std::span<const FieldDef* const> fields, const RecordStore& store,
-              Group g)
+void timeRows(OurPrin& p, size_t firstItem, std::span<const FieldDef* const> fields, const RecordStore& store, Group g)
 {
     for (size_t k = 0; k < fields.size(); ++k)
         row(p, firstItem + k, kSubSubLabelX, kEightColumns, g, decimalOf(store, *fields[k]));

@@ -15,8 +15,19 @@ constexpr int kBlankLinesAfterGroup = 2;
 
 // The right rows, captions 1 to 13 in order.
 constexpr const FieldDef* kRights[] = {
-    &CanArm, &CanDisarm, &CanEnterStay, &CanLeaveStay, &CanControl, &CanOverrideOtl, &CanChangePhoneNumbers,
-    &CanChangeClock, &CanPrintEvents, &CanAnswerPhone, &CanChangeOwnCode, &CanChangeOtherCodes, &CanEnterInstaller,
+    &CanArm,
+    &CanDisarm,
+    &CanEnterStay,
+    &CanLeaveStay,
+    &CanControl,
+    &CanOverrideOtl,
+    &CanChangePhoneNumbers,
+    &CanChangeClock,
+    &CanPrintEvents,
+    &CanAnswerPhone,
+    &CanChangeOwnCode,
+    &CanChangeOtherCodes,
+    &CanEnterInstaller,
 };
 constexpr size_t kFirstRightItem = 1;
 

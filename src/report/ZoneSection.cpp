@@ -16,14 +16,15 @@ constexpr int kBlankLinesAfterGroup = 3;
 // Option rows, captions 28 to 43 in order ("Use 2k2 End of Line Resistor", 27, only for the first
 // group: the later zones have no resistor setting).
 constexpr const FieldDef* kOptions[] = {
-    &ActiveInStay, &Bypassable, &AutoBypass,   &Handover,  &TwoTrigger,        &Hour24,      &Hour24Fire, &Hour24AutoReset,
-    &DayZone,      &DayZoneArmed, &SirenLockout, &AccessDoor, &AccessRex, &ActivationMonitor, &ArmUnsealed, &SoakTest,
+    &ActiveInStay, &Bypassable,        &AutoBypass,  &Handover,     &TwoTrigger,   &Hour24,
+    &Hour24Fire,   &Hour24AutoReset,   &DayZone,     &DayZoneArmed, &SirenLockout, &AccessDoor,
+    &AccessRex,    &ActivationMonitor, &ArmUnsealed, &SoakTest,
 };
 constexpr const FieldDef* kEolResistor[] = {&EolResistor};
 
 // Dialler detail rows, captions 14 to 19 in order.
-constexpr const FieldDef* kDialler[] = {&AlarmScene, &BypassScene, &TamperScene, &AlarmCidCode, &TamperCidCode,
-                                        &VoiceMessage};
+constexpr const FieldDef* kDialler[] = {&AlarmScene,   &BypassScene,   &TamperScene,
+                                        &AlarmCidCode, &TamperCidCode, &VoiceMessage};
 // 4+2 rows, captions 21 to 24 in order.
 constexpr const FieldDef* kFourTwo[] = {&FourTwoActivation, &FourTwoRestore, &FourTwoBypass, &FourTwoUnbypass};
 
@@ -59,7 +60,8 @@ void printDialler(OurPrin& p, const Zone_Class& zones, Group g)
 
 void printPaMessage(OurPrin& p, const Zone_Class& zones, Group g)
 {
-    row(p, 25, kLabelX, kEightColumns, g, [&](size_t i) { return std::to_string(zones.record(i).pa(ZoneRecord::PaMessage).number); });
+    row(p, 25, kLabelX, kEightColumns, g,
+        [&](size_t i) { return std::to_string(zones.record(i).pa(ZoneRecord::PaMessage).number); });
     row(p, 26, kSubLabelX, kEightColumns, g, [&](size_t i) {
         const kvt::PaMessage message = zones.record(i).pa(ZoneRecord::PaMessage);
         return message.number != 0 ? std::string(shortMode(message.mode)) : std::string();

@@ -25,7 +25,7 @@ void exportConfiguration(const std::filesystem::path& path, const OpenSite& site
 struct EventImport {
     std::optional<UserMessage> failure;
     EventFileContents contents;
-    std::string fileName;  // without folder and extension: the next export's default name
+    std::string fileName; // without folder and extension: the next export's default name
 };
 EventImport importEvents(const std::filesystem::path& path, const RecentEntryTexts& texts = {});
 

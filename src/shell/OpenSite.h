@@ -13,8 +13,8 @@ namespace kvt {
 struct OpenSite {
     PanelDefinition panel;
     SiteDetails details;
-    std::string name;                 // the untitled name until loaded or saved under a name
-    bool detailsModified = false;     // Location, PhNumb, SecCode or the notes changed
+    std::string name;             // the untitled name until loaded or saved under a name
+    bool detailsModified = false; // Location, PhNumb, SecCode or the notes changed
 
     // Ask to save first: only when a store changed or the site details were modified.
     bool needsSaveQuestion() const { return detailsModified || !panel.AllUnchanged(); }

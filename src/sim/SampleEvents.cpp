@@ -30,13 +30,13 @@ EventBuffer sampleEventBuffer(const LocalDateTime& now)
     // Area A armed overnight, a zone activated and restored, disarmed in the morning, a mains
     // failure and its restoration.
     static constexpr std::array<Sample, 7> kSamples{{
-        {23, 1, 1, 0, 5, 10},   // Area A Armed by User 1
-        {1, 1, 3, 2, 14, 36},   // Zone 3 in Area A Activated
-        {47, 1, 3, 2, 15, 2},   // Zone 3 in Area A Restored
-        {34, 1, 1, 7, 30, 0},   // Area A Disarmed by User 1
-        {17, 0, 0, 9, 41, 20},  // Mains Power has Failed
-        {71, 0, 0, 9, 58, 44},  // Mains Power Restored
-        {72, 0, 0, 10, 0, 0},   // PC to Panel Communications Established
+        {23, 1, 1, 0, 5, 10},  // Area A Armed by User 1
+        {1, 1, 3, 2, 14, 36},  // Zone 3 in Area A Activated
+        {47, 1, 3, 2, 15, 2},  // Zone 3 in Area A Restored
+        {34, 1, 1, 7, 30, 0},  // Area A Disarmed by User 1
+        {17, 0, 0, 9, 41, 20}, // Mains Power has Failed
+        {71, 0, 0, 9, 58, 44}, // Mains Power Restored
+        {72, 0, 0, 10, 0, 0},  // PC to Panel Communications Established
     }};
     EventBuffer buffer{};
     for (size_t i = 0; i < kSamples.size(); ++i) {

@@ -17,7 +17,8 @@ constexpr int64_t kSecondsPerDay = 86400;
 
 int64_t toSeconds(const LocalDateTime& t)
 {
-    const sys_days day{year{t.year} / month{static_cast<unsigned>(t.month)} / std::chrono::day{static_cast<unsigned>(t.day)}};
+    const sys_days day{year{t.year} / month{static_cast<unsigned>(t.month)} /
+                       std::chrono::day{static_cast<unsigned>(t.day)}};
     return day.time_since_epoch().count() * kSecondsPerDay + t.hour * 3600 + t.minute * 60 + t.second;
 }
 

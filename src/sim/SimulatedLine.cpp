@@ -62,7 +62,8 @@ void SimulatedLine::deliverUntil(int64_t until)
         std::deque<Pending>* from = nullptr;
         if (!toFar_.empty() && toFar_.front().at <= until)
             from = &toFar_;
-        if (!toProgram_.empty() && toProgram_.front().at <= until && (from == nullptr || toProgram_.front().at < from->front().at))
+        if (!toProgram_.empty() && toProgram_.front().at <= until &&
+            (from == nullptr || toProgram_.front().at < from->front().at))
             from = &toProgram_;
         if (from == nullptr)
             return;

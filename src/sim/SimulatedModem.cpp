@@ -16,7 +16,8 @@ constexpr std::string_view kConnect = "CONNECT 300";
 std::string upper(std::string_view text)
 {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return out;
 }
 
@@ -91,7 +92,8 @@ void SimulatedModem::commandByte(uint8_t byte)
     const std::string line = line_;
     line_.clear();
     if (exchangeObserver_ && !line.empty())
-        exchangeObserver_(TraceDirection::Received, std::span(reinterpret_cast<const uint8_t*>(line.data()), line.size()));
+        exchangeObserver_(TraceDirection::Received,
+                          std::span(reinterpret_cast<const uint8_t*>(line.data()), line.size()));
     if (!config_.deaf)
         command(line);
 }

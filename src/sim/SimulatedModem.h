@@ -32,10 +32,10 @@ struct SimulatedModemConfig {
 class SimulatedModem : public LineEndpoint {
 public:
     enum class State {
-        Command,   // taking AT commands; no call
-        Dialling,  // a dial command is under way
-        Online,    // the call is up and bytes pass
-        Escaped,   // the call is up, the modem takes commands
+        Command,  // taking AT commands; no call
+        Dialling, // a dial command is under way
+        Online,   // the call is up and bytes pass
+        Escaped,  // the call is up, the modem takes commands
     };
     // The modem's own exchanges (commands it took and answers it gave), for a line trace.
     using ExchangeObserver = std::function<void(TraceDirection direction, std::span<const uint8_t> bytes)>;

@@ -36,10 +36,7 @@ Frame replyTo(const Frame& request, std::span<const uint8_t> data = {})
 } // namespace
 
 SimulatedPanel::SimulatedPanel(const SimulatedPanelConfig& config, const ImageBytes& memory, const EventBuffer& events)
-    : config_(config),
-      memory_(memory),
-      events_(events),
-      clock_(config.clock),
+    : config_(config), memory_(memory), events_(events), clock_(config.clock),
       receiver_([this](const Frame& f) { onFrame(f); }, frame::Direction::ToPanel)
 {
     if (config_.securityCode > kSecurityCodeMax)
@@ -69,10 +66,7 @@ BlockChecks SimulatedPanel::checks() const
     return checks;
 }
 
-void SimulatedPanel::receive(std::span<const uint8_t> bytes)
-{
-    receiver_.feed(bytes, true);
-}
+void SimulatedPanel::receive(std::span<const uint8_t> bytes) { receiver_.feed(bytes, true); }
 
 void SimulatedPanel::tick()
 {
@@ -80,15 +74,9 @@ void SimulatedPanel::tick()
     activity_.tick();
 }
 
-void SimulatedPanel::lineDropped()
-{
-    receiver_.reset();
-}
+void SimulatedPanel::lineDropped() { receiver_.reset(); }
 
-void SimulatedPanel::sendGreeting()
-{
-    send(Frame{}, replyTo(plainRequest(kIdlePoll)));
-}
+void SimulatedPanel::sendGreeting() { send(Frame{}, replyTo(plainRequest(kIdlePoll))); }
 
 void SimulatedPanel::onFrame(const Frame& request)
 {

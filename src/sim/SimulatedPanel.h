@@ -28,7 +28,7 @@ struct SimulatedPanelConfig {
     uint16_t version = 620;
     uint8_t panelType = 6;
     uint32_t securityCode = 0;
-    uint8_t modemStandard = 1;  // non-zero: V.21
+    uint8_t modemStandard = 1; // non-zero: V.21
     uint16_t imageAddress = 0x1000;
     uint16_t eventAddress = 0x0800;
     // The image length its identify reply reports (its memory always holds the whole image).
@@ -38,8 +38,8 @@ struct SimulatedPanelConfig {
 
 class SimulatedPanel : public LineEndpoint {
 public:
-    using FrameObserver =
-        std::function<void(TraceDirection direction, std::span<const uint8_t> frame, std::span<const ByteRange> secret)>;
+    using FrameObserver = std::function<void(TraceDirection direction, std::span<const uint8_t> frame,
+                                             std::span<const ByteRange> secret)>;
     // Sees each reply before it goes out and may change it, or empty it so that nothing is sent.
     using ReplyTamper = std::function<void(const Frame& request, std::vector<uint8_t>& reply)>;
 

@@ -61,15 +61,9 @@ QString FileDialogs::saveFileName(QWidget* parent, const FileChoice& choice, boo
     return run(parent, choice, QFileDialog::AcceptSave, confirmOverwrite);
 }
 
-void FileDialogs::setNextFileName(const QString& path)
-{
-    seam().next.push_back(path);
-}
+void FileDialogs::setNextFileName(const QString& path) { seam().next.push_back(path); }
 
-const FileChoice& FileDialogs::lastChoice()
-{
-    return seam().last;
-}
+const FileChoice& FileDialogs::lastChoice() { return seam().last; }
 
 QString qtFilter(const QString& barFilter)
 {

@@ -10,10 +10,10 @@ namespace kvt::ui {
 
 struct FileChoice {
     QString caption;
-    QString folder;         // where the dialog starts
-    QString proposedName;   // save dialogs: the name offered
-    QString filter;         // Qt form: "Configuration Files (*.x16 *.X16)"
-    QString defaultSuffix;  // added when the operator types a name without one
+    QString folder;        // where the dialog starts
+    QString proposedName;  // save dialogs: the name offered
+    QString filter;        // Qt form: "Configuration Files (*.x16 *.X16)"
+    QString defaultSuffix; // added when the operator types a name without one
 };
 
 class FileDialogs {

@@ -11,10 +11,7 @@ FormTextsWindow::FormTextsWindow(TDMod& dataModule, std::string section)
 {
 }
 
-void FormTextsWindow::collectBuiltIn(QWidget& window)
-{
-    collectWidgetTexts(&window, texts_);
-}
+void FormTextsWindow::collectBuiltIn(QWidget& window) { collectWidgetTexts(&window, texts_); }
 
 void FormTextsWindow::restore(QWidget& window)
 {

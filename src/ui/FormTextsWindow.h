@@ -25,7 +25,10 @@ public:
     void writeBack() { dataModule_.writeBackTexts(texts_); }
 
     const FormTexts& texts() const { return texts_; }
-    std::string text(const std::string& key, const std::string& fallback = {}) const { return texts_.textOr(key, fallback); }
+    std::string text(const std::string& key, const std::string& fallback = {}) const
+    {
+        return texts_.textOr(key, fallback);
+    }
     std::string item(const std::string& list, size_t index) const { return texts_.item(list, index); }
 
 private:

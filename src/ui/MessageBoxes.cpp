@@ -24,14 +24,10 @@ SeamState& seam()
 QMessageBox::Icon iconOf(MessageIcon icon)
 {
     switch (icon) {
-    case MessageIcon::Question:
-        return QMessageBox::Question;
-    case MessageIcon::Warning:
-        return QMessageBox::Warning;
-    case MessageIcon::Stop:
-        return QMessageBox::Critical;
-    case MessageIcon::Information:
-        break;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Stop: return QMessageBox::Critical;
+    case MessageIcon::Information: break;
     }
     return QMessageBox::Information;
 }
@@ -39,14 +35,10 @@ QMessageBox::Icon iconOf(MessageIcon icon)
 QMessageBox::ButtonRole roleOf(BoxButton button)
 {
     switch (button) {
-    case BoxButton::Yes:
-        return QMessageBox::YesRole;
-    case BoxButton::No:
-        return QMessageBox::NoRole;
-    case BoxButton::Cancel:
-        return QMessageBox::RejectRole;
-    default:
-        return QMessageBox::AcceptRole;
+    case BoxButton::Yes: return QMessageBox::YesRole;
+    case BoxButton::No: return QMessageBox::NoRole;
+    case BoxButton::Cancel: return QMessageBox::RejectRole;
+    default: return QMessageBox::AcceptRole;
     }
 }
 
@@ -80,8 +72,8 @@ BoxButton MessageBoxes::show(QWidget* parent, const UserMessage& message, const 
         state.answers.pop_front();
         return answer;
     }
-    QMessageBox box(iconOf(message.icon), QString::fromStdString(message.caption),
-                    QString::fromStdString(message.text), QMessageBox::NoButton, parent);
+    QMessageBox box(iconOf(message.icon), QString::fromStdString(message.caption), QString::fromStdString(message.text),
+                    QMessageBox::NoButton, parent);
     if (!details.empty())
         box.setDetailedText(QString::fromStdString(details));
     std::map<QAbstractButton*, BoxButton> answers;
@@ -102,15 +94,9 @@ std::optional<BoxButton> MessageBoxes::systemBox(QWidget* parent, const UserMess
     return show(parent, message, *buttons);
 }
 
-void MessageBoxes::setMessageTable(const FormTexts& table)
-{
-    seam().table = table;
-}
+void MessageBoxes::setMessageTable(const FormTexts& table) { seam().table = table; }
 
-void MessageBoxes::setNextAnswer(BoxButton answer)
-{
-    seam().answers.push_back(answer);
-}
+void MessageBoxes::setNextAnswer(BoxButton answer) { seam().answers.push_back(answer); }
 
 void MessageBoxes::setTestMode(bool on)
 {
@@ -118,14 +104,8 @@ void MessageBoxes::setTestMode(bool on)
     seam().answers.clear();
 }
 
-const std::vector<ShownMessage>& MessageBoxes::shown()
-{
-    return seam().shown;
-}
+const std::vector<ShownMessage>& MessageBoxes::shown() { return seam().shown; }
 
-void MessageBoxes::clearShown()
-{
-    seam().shown.clear();
-}
+void MessageBoxes::clearShown() { seam().shown.clear(); }
 
 } // namespace kvt::ui

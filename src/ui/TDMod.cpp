@@ -14,10 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool isLanguageFileName(const fs::path& path)
-{
-    return ::strcasecmp(path.extension().c_str(), ".ini") == 0;
-}
+bool isLanguageFileName(const fs::path& path) { return ::strcasecmp(path.extension().c_str(), ".ini") == 0; }
 
 // The folder's file of that name in any letter case (language files are named in upper case,
 // but a copy may arrive in lower case).
@@ -31,10 +28,7 @@ std::optional<fs::path> findCaseBlind(const fs::path& folder, const std::string&
     return std::nullopt;
 }
 
-std::string toText(int value)
-{
-    return std::to_string(value);
-}
+std::string toText(int value) { return std::to_string(value); }
 
 } // namespace
 

@@ -43,10 +43,7 @@ std::span<const uint8_t> ByteReader::take(size_t count)
     return part;
 }
 
-std::span<const uint8_t> ByteReader::rest()
-{
-    return take(remaining());
-}
+std::span<const uint8_t> ByteReader::rest() { return take(remaining()); }
 
 std::string ByteReader::zeroTerminated(size_t maxLength, const char* what)
 {
@@ -54,8 +51,8 @@ std::string ByteReader::zeroTerminated(size_t maxLength, const char* what)
     auto end = std::find(window.begin(), window.end(), uint8_t{0});
     if (end == window.end()) {
         if (window.size() > maxLength)
-            throw FormatError(std::string("the ") + what + " is longer than " +
-                              std::to_string(maxLength) + " characters");
+            throw FormatError(std::string("the ") + what + " is longer than " + std::to_string(maxLength) +
+                              " characters");
         throw FormatError("the data ends early");
     }
     std::string text(window.begin(), end);

@@ -15,10 +15,7 @@ std::optional<std::string> nonEmpty(const char* value)
     return std::string(value);
 }
 
-bool given(const std::optional<std::string>& value)
-{
-    return value && !value->empty();
-}
+bool given(const std::optional<std::string>& value) { return value && !value->empty(); }
 
 } // namespace
 

@@ -7,7 +7,7 @@ enum class MessageIcon {
     Information,
     Question,
     Warning,
-    Exclamation = Warning,  // the same box: the link's texts call it so
+    Exclamation = Warning, // the same box: the link's texts call it so
     Stop,
 };
 

@@ -9,10 +9,9 @@ namespace {
 
 const std::pair<std::string, std::string> kEnglish{"ENG.INI", "[LANGUAGE]\nLCID=2057\nLong=English\nShort=ENG\n"};
 const std::pair<std::string, std::string> kGerman{
-    "DEU.INI",
-    "[LANGUAGE]\nLCID=1031\nLong=Deutsch\nShort=DEU\n"
-    "[MAIN FORM]\nExBtn.Caption=&Ende\nLoadBtn.Caption=Laden\n"
-    "[MAIN FORM.MList.Items]\nCount=3\nItem0=Ohne Titel\nItem1=Angemeldet.\nItem2=Aus!\n"};
+    "DEU.INI", "[LANGUAGE]\nLCID=1031\nLong=Deutsch\nShort=DEU\n"
+               "[MAIN FORM]\nExBtn.Caption=&Ende\nLoadBtn.Caption=Laden\n"
+               "[MAIN FORM.MList.Items]\nCount=3\nItem0=Ohne Titel\nItem1=Angemeldet.\nItem2=Aus!\n"};
 
 class Languages : public MainFormFixture {};
 

@@ -105,9 +105,12 @@ TEST_P(Operators, EnableTheCommandsTheirRightsAllow)
 INSTANTIATE_TEST_SUITE_P(
     Table, Operators,
     ::testing::Values(
-        OperatorCase{"ViewOnly", {13}, {"LoadBtn", "ConfigBtn", "LoadItem"}, {"SaveBtn", "DialBtn", "NewBtn", "Location"}},
+        OperatorCase{
+            "ViewOnly", {13}, {"LoadBtn", "ConfigBtn", "LoadItem"}, {"SaveBtn", "DialBtn", "NewBtn", "Location"}},
         OperatorCase{"DialOnly", {0}, {"DialBtn", "PhNumb"}, {"LoadBtn", "ConfigBtn", "SaveBtn", "NewBtn", "Location"}},
-        OperatorCase{"ChangeConfiguration", {14}, {"LoadBtn", "NewBtn", "SaveBtn", "Location", "PhNumb"},
+        OperatorCase{"ChangeConfiguration",
+                     {14},
+                     {"LoadBtn", "NewBtn", "SaveBtn", "Location", "PhNumb"},
                      {"DialBtn", "SecCode", "DeleteItem"}},
         OperatorCase{"PanelId", {12}, {"SecCode"}, {"Location", "PhNumb"}},
         OperatorCase{"ImportNeedsLoad", {22}, {}, {"ImportItem"}},

@@ -50,7 +50,8 @@ protected:
             std::ofstream(folder / "shipped" / name) << text;
         ui::MessageBoxes::setTestMode(true);
         ui::MessageBoxes::clearShown();
-        dataModule = std::make_unique<ui::TDMod>(folder / "data", folder / "shipped", VersionInformation{"Acme", "Widget"});
+        dataModule =
+            std::make_unique<ui::TDMod>(folder / "data", folder / "shipped", VersionInformation{"Acme", "Widget"});
         panel = std::make_unique<app::InProcessPanel>(0, options.panelCode);
         port = std::make_unique<app::RoutedSerialPort>(panel->port(), &panel->port());
         app::MainFormServices services{settings,

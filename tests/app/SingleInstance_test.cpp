@@ -10,10 +10,7 @@
 namespace {
 
 // The program is built beside the test programs.
-QString program()
-{
-    return QCoreApplication::applicationDirPath() + "/kvt16i";
-}
+QString program() { return QCoreApplication::applicationDirPath() + "/kvt16i"; }
 
 QProcessEnvironment offscreen()
 {

@@ -38,7 +38,8 @@ TEST_F(SiteAndLink, ReadEditWriteAgainstTheSimulatedPanel)
     QObject::connect(widget<QProgressBar>("Meter"), &QProgressBar::valueChanged,
                      [&highest](int value) { highest = std::max(highest, value); });
     click("DownBtn");
-    ASSERT_TRUE(runTicksUntil([this] { return form->protocol().referenceValid() && form->protocol().activeCommand() == 0; }));
+    ASSERT_TRUE(
+        runTicksUntil([this] { return form->protocol().referenceValid() && form->protocol().activeCommand() == 0; }));
     EXPECT_EQ(highest, 100);
 
     applyAssignment("Zone_Class[3].EntryDelay=45", form->site().details, form->site().panel);
@@ -48,8 +49,10 @@ TEST_F(SiteAndLink, ReadEditWriteAgainstTheSimulatedPanel)
     EXPECT_EQ(question.message.text, "Are you sure you want to send the data TO the panel?");
     EXPECT_EQ(question.message.caption, "Making Sure...");
     EXPECT_NE(question.details.find("Zone_Class[3].EntryDelay"), std::string::npos) << question.details;
-    ASSERT_TRUE(runTicksUntil([this] { return form->protocol().activeCommand() == 0 && form->protocol().nextCommand() == 0 &&
-                                              !widget<QToolButton>("UpBtn")->isChecked(); }));
+    ASSERT_TRUE(runTicksUntil([this] {
+        return form->protocol().activeCommand() == 0 && form->protocol().nextCommand() == 0 &&
+               !widget<QToolButton>("UpBtn")->isChecked();
+    }));
 
     // What the panel now holds reads back as the edited site.
     PanelDefinition readBack = form->site().panel;
@@ -136,7 +139,7 @@ TEST_F(SiteAndLink, SaveThenLoadReproducesTheSite)
     ui::FileDialogs::setNextFileName(file);
     click("LoadBtn");
     EXPECT_EQ(form->site().panel.zones.record(5).number(ZoneRecord::EntryDelay), 21);
-    EXPECT_EQ(form->statusText(2), (folder / "visit.C16").string() + " Saved");  // Load leaves it as it was
+    EXPECT_EQ(form->statusText(2), (folder / "visit.C16").string() + " Saved"); // Load leaves it as it was
 }
 
 } // namespace

@@ -89,8 +89,8 @@ TEST_F(SiteCommandsTest, RefusedSetLeavesTheFile)
 {
     ASSERT_EQ(run({"site", "new", "a.C16", "--login", "VIZUZ"}).exitCode, 0);
     const std::string before = bytesOf("a.C16");
-    auto set = run({"site", "set", "a.C16", "Zone_Class[2].EntryDelay=30", "Zone_Class[2].AlarmScene=5", "--login",
-                    "VIZUZ"});
+    auto set =
+        run({"site", "set", "a.C16", "Zone_Class[2].EntryDelay=30", "Zone_Class[2].AlarmScene=5", "--login", "VIZUZ"});
     EXPECT_EQ(set.exitCode, 1);
     EXPECT_EQ(set.out, "");
     EXPECT_NE(set.err.find("kvt16: Zone_Class[2].AlarmScene"), std::string::npos) << set.err;

@@ -54,10 +54,7 @@ inline Bytes textField(std::string_view text, std::size_t width)
     return field;
 }
 
-inline Bytes zeros(std::size_t count)
-{
-    return Bytes(count, 0);
-}
+inline Bytes zeros(std::size_t count) { return Bytes(count, 0); }
 
 inline Bytes concat(std::initializer_list<Bytes> parts)
 {
@@ -73,10 +70,7 @@ inline Bytes slice(const Bytes& bytes, std::size_t at, std::size_t count)
                  bytes.begin() + static_cast<std::ptrdiff_t>(at + count));
 }
 
-inline Bytes blockOf(const Bytes& image, std::size_t block)
-{
-    return slice(image, block * kBlock, kBlock);
-}
+inline Bytes blockOf(const Bytes& image, std::size_t block) { return slice(image, block * kBlock, kBlock); }
 
 // Directory record: name[28] id parent type attributes start modified[8] size compressedSize.
 inline Bytes record(std::string_view name, std::int32_t id, std::int32_t parent, std::int32_t type,
@@ -123,10 +117,7 @@ inline std::size_t recordOffset(const Bytes& image, std::string_view name)
 }
 
 // Entry of block n in a table that lies in block 2 alone.
-inline std::int32_t tableEntry(const Bytes& image, std::size_t block)
-{
-    return i32At(image, 2 * kBlock + 4 * block);
-}
+inline std::int32_t tableEntry(const Bytes& image, std::size_t block) { return i32At(image, 2 * kBlock + 4 * block); }
 
 inline Bytes randomBytes(std::size_t count, unsigned seed = 7)
 {

@@ -45,7 +45,8 @@ TEST_F(EventFileTest, ExchangeLayout)
     saveEventFile(folder / "x.v16", "AB", buffer);
     auto record = rawInflate(readWholeFile(folder / "x.v16"), 1 << 20);
     ASSERT_EQ(record.size(), 2u + 3 + 1794);
-    EXPECT_EQ(std::vector<uint8_t>(record.begin(), record.begin() + 5), (std::vector<uint8_t>{0xA5, 0x05, 'A', 'B', 0}));
+    EXPECT_EQ(std::vector<uint8_t>(record.begin(), record.begin() + 5),
+              (std::vector<uint8_t>{0xA5, 0x05, 'A', 'B', 0}));
     EXPECT_TRUE(std::equal(buffer.begin(), buffer.end(), record.begin() + 5));
 }
 

@@ -80,8 +80,8 @@ TEST_F(FileDialog, SaveAsDefaultsNeedsSaveModeConfigurationsAndRight20)
         bool right20;
         bool enabled;
     } cases[] = {
-        {0, FileDialogMode::Save, true, true},   {0, FileDialogMode::Save, false, false},
-        {1, FileDialogMode::Save, true, false},  {0, FileDialogMode::Delete, true, false},
+        {0, FileDialogMode::Save, true, true},  {0, FileDialogMode::Save, false, false},
+        {1, FileDialogMode::Save, true, false}, {0, FileDialogMode::Delete, true, false},
         {0, FileDialogMode::Load, true, false},
     };
     for (const auto& c : cases) {

@@ -24,8 +24,12 @@ Bytes freeEntries(std::size_t count)
 TEST(ContainerLayout, AFreshContainerIsThreeBlocks)
 {
     MemoryContainer container;
-    const Bytes systemBlock = concat({textField("AbCompoundFile", 40), textField("KVT16I", 40),
-                                      {0x00, 0x02, 0x00, 0x00}, {'3', '.', '1', 0x00}, {0x00}, zeros(423)});
+    const Bytes systemBlock = concat({textField("AbCompoundFile", 40),
+                                      textField("KVT16I", 40),
+                                      {0x00, 0x02, 0x00, 0x00},
+                                      {'3', '.', '1', 0x00},
+                                      {0x00},
+                                      zeros(423)});
     const Bytes directory = concat({folderRecord("KVT16I", 1, -1), zeros(448)});
     const Bytes table = concat({le32(-1), le32(-1), le32(-1), freeEntries(125)});
 

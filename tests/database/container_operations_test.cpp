@@ -244,8 +244,8 @@ TEST(ContainerOperations, ReopeningKeepsTheTreeAndRenumbersInPreOrder)
         visited.push_back(std::to_string(node.entry().EntryID) + ":" + node.name() + "<" +
                           std::to_string(node.entry().ParentFolder));
     });
-    EXPECT_THAT(visited, ElementsAre("1:KVT16I<-1", "2:Configurations<1", "3:east<2", "4:north<2", "5:default<1",
-                                     "6:Events<1"));
+    EXPECT_THAT(visited,
+                ElementsAre("1:KVT16I<-1", "2:Configurations<1", "3:east<2", "4:north<2", "5:default<1", "6:Events<1"));
     // Opening leaves the root current.
     EXPECT_EQ(reopened->rootDir().Current(), reopened->rootDir().Root());
     Bytes data;

@@ -11,10 +11,7 @@ namespace {
 using test::Bytes;
 using ::testing::HasSubstr;
 
-Bytes bytesOf(std::string_view text)
-{
-    return Bytes(text.begin(), text.end());
-}
+Bytes bytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
 
 struct RoundTripCase {
     const char* name;
@@ -76,8 +73,7 @@ TEST_P(RawInflateRefuses, WithAReason)
 INSTANTIATE_TEST_SUITE_P(
     Damage, RawInflateRefuses,
     ::testing::Values(
-        DamageCase{"nothing", {}, "ends before"},
-        DamageCase{"cut_short", {0xCB, 0x48, 0xCD, 0xC9}, "ends before"},
+        DamageCase{"nothing", {}, "ends before"}, DamageCase{"cut_short", {0xCB, 0x48, 0xCD, 0xC9}, "ends before"},
         DamageCase{"reserved_block_type", {0xFF, 0x00, 0x00}, "damaged"},
         // A zlib-wrapped stream is not raw: 78 9C reads as a stored block with bad lengths.
         DamageCase{"zlib_wrapper", {0x78, 0x9C, 0xCB, 0x48, 0xCD, 0xC9, 0xC9, 0x07, 0x00}, "damaged"},

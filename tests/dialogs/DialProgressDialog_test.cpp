@@ -61,7 +61,7 @@ TEST_F(DialProgressDialog, ShowsEachStageAndClosesWhenConnected)
     dialog.showProgress(waiting(5));
     dialog.showProgress(waiting(4));
     dialog.showProgress(waiting(3));
-    EXPECT_EQ(logLines(dialog), 2);  // the countdown keeps one line
+    EXPECT_EQ(logLines(dialog), 2); // the countdown keeps one line
     dialog.showProgress(report(DialStage::Dialling, 2));
     dialog.showProgress(report(DialStage::Connected, 2));
 

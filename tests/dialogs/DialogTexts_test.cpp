@@ -16,7 +16,8 @@ namespace {
 std::map<std::string, FormTexts> bySection(ui::TDMod& dataModule)
 {
     std::map<std::string, FormTexts> sections;
-    for (auto* collect : {&ui::loginsUiFormTexts, &ui::localeUiFormTexts, &ui::databaseUiFormTexts, &ui::linkUiFormTexts})
+    for (auto* collect :
+         {&ui::loginsUiFormTexts, &ui::localeUiFormTexts, &ui::databaseUiFormTexts, &ui::linkUiFormTexts})
         for (FormTexts& texts : collect(dataModule))
             sections.emplace(texts.section(), std::move(texts));
     return sections;

@@ -27,7 +27,8 @@ protected:
 
     QTreeWidgetItem* treeItem(ui::TFileDlg& dialog, const QString& text)
     {
-        const auto found = child<QTreeWidget>(dialog, "FileTree").findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        const auto found =
+            child<QTreeWidget>(dialog, "FileTree").findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
         return found.isEmpty() ? nullptr : found.front();
     }
 
@@ -43,7 +44,8 @@ protected:
         return database->has(name);
     }
 
-    std::unique_ptr<CustomerDatabase> database = CustomerDatabase::createOn(std::make_unique<MemoryFile>(), [] { return 1.0; });
+    std::unique_ptr<CustomerDatabase> database =
+        CustomerDatabase::createOn(std::make_unique<MemoryFile>(), [] { return 1.0; });
     PanelDefinition panel;
     ui::TFileDlg dialog{dataModule, *database, panel, [] { return SiteDetails{}; }};
 };
@@ -56,7 +58,7 @@ TEST_F(FileDialogWindow, DeleteModeDeletesTheClickedEntryAfterYes)
     EXPECT_FALSE(child<QPushButton>(dialog, "DefaultsBtn").isEnabled());
     ASSERT_NE(treeItem(dialog, "Configurations"), nullptr);
     ASSERT_NE(treeItem(dialog, "Smith"), nullptr);
-    EXPECT_EQ(treeItem(dialog, "Monday"), nullptr);  // another folder's entry
+    EXPECT_EQ(treeItem(dialog, "Monday"), nullptr); // another folder's entry
 
     clickItem(dialog, treeItem(dialog, "Smith"));
     EXPECT_EQ(child<QLineEdit>(dialog, "FileName").text(), "Smith");
@@ -113,10 +115,8 @@ TEST_F(FileDialogWindow, SaveAsDefaultsOnlyInSaveModeOnConfigurationsWithRight20
         bool right20;
         bool enabled;
     } cases[] = {
-        {0, FileDialogMode::Save, true, true},
-        {0, FileDialogMode::Save, false, false},
-        {0, FileDialogMode::Delete, true, false},
-        {0, FileDialogMode::Load, true, false},
+        {0, FileDialogMode::Save, true, true},    {0, FileDialogMode::Save, false, false},
+        {0, FileDialogMode::Delete, true, false}, {0, FileDialogMode::Load, true, false},
         {1, FileDialogMode::Save, true, false},
     };
     for (const auto& c : cases) {
@@ -128,9 +128,9 @@ TEST_F(FileDialogWindow, SaveAsDefaultsOnlyInSaveModeOnConfigurationsWithRight20
 TEST_F(FileDialogWindow, CaptionsAndQuestionsComeFromTheTranslatedList)
 {
     std::string file = "[FILEDIALOG.XFileLst.Items]\nCount=12\n";
-    const char* items[] = {"Konfigurationen", "Ereignisse", "Sprachen", "Laden", "Speichern", "Loeschen",
-                           "Konfigurationsdatei", "Ereignisdatei", "Pruefe", "Wirklich LOESCHEN?", "Ueberschreiben?",
-                           "Standard aendern?"};
+    const char* items[] = {"Konfigurationen", "Ereignisse",          "Sprachen",      "Laden",  "Speichern",
+                           "Loeschen",        "Konfigurationsdatei", "Ereignisdatei", "Pruefe", "Wirklich LOESCHEN?",
+                           "Ueberschreiben?", "Standard aendern?"};
     for (int i = 0; i < 12; ++i)
         file += "Item" + std::to_string(i) + "=" + items[i] + "\n";
     const auto translated = withLanguageFile(file);

@@ -24,8 +24,8 @@ protected:
     {
         for (const Right r : rights)
             current.Rights[indexOf(r)] = 1;
-        auto dialog = std::make_unique<ui::THeadings>(dataModule, table, current,
-                                                      [this](const LoginTable& saved) { savedTables.push_back(saved); });
+        auto dialog = std::make_unique<ui::THeadings>(
+            dataModule, table, current, [this](const LoginTable& saved) { savedTables.push_back(saved); });
         showActive(*dialog);
         return dialog;
     }

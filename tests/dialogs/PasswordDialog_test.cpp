@@ -28,15 +28,15 @@ protected:
     PasswordDialog()
     {
         // The operator may manage logins, change configurations and communicate, nothing more.
-        boss = &table.append(login("Boss", "boss", {Right::CreateModifyLogins, Right::ChangeConfiguration,
-                                                    Right::InitiateCommunications}));
+        boss = &table.append(login(
+            "Boss", "boss", {Right::CreateModifyLogins, Right::ChangeConfiguration, Right::InitiateCommunications}));
         table.append(login("Clerk", "clerk", {Right::DeleteConfiguration, Right::ChangeConfiguration}));
     }
 
     std::unique_ptr<ui::TfrmPassword> open(PasswordDialogMode mode)
     {
-        auto dialog = std::make_unique<ui::TfrmPassword>(dataModule, table, *boss, mode,
-                                                         [this](const LoginTable& saved) { savedTables.push_back(saved); });
+        auto dialog = std::make_unique<ui::TfrmPassword>(
+            dataModule, table, *boss, mode, [this](const LoginTable& saved) { savedTables.push_back(saved); });
         showActive(*dialog);
         return dialog;
     }
@@ -106,7 +106,7 @@ TEST_F(PasswordDialog, CreateNewGrantsOnlyRightsTheCreatorHolds)
     EXPECT_FALSE(right(*dialog, Right::AlternateRealtimeFormat).isVisible());
 
     type(*dialog, "LoginName", "  Newbie ");
-    child<QLineEdit>(*dialog, "Pword1").setFocus();  // leaving the name field validates it
+    child<QLineEdit>(*dialog, "Pword1").setFocus(); // leaving the name field validates it
     EXPECT_TRUE(right(*dialog, Right::ChangeConfiguration).isEnabled());
     EXPECT_FALSE(right(*dialog, Right::DeleteConfiguration).isEnabled());
     EXPECT_FALSE(right(*dialog, Right::AlternateRealtimeFormat).isEnabled());
@@ -180,13 +180,16 @@ TEST_F(PasswordDialog, ValidationFailuresKeepTheDialogOpen)
         const char* caption;
         const char* text;
     } cases[] = {
-        {PasswordDialogMode::CreateNew, "", "a", "a", "Invalid Login...", "There must be an entry for the login name!!"},
+        {PasswordDialogMode::CreateNew, "", "a", "a", "Invalid Login...",
+         "There must be an entry for the login name!!"},
         {PasswordDialogMode::EditExisting, "nobody", "a", "a", "Non Matching Login...",
          "There is no match for the login name!!"},
-        {PasswordDialogMode::CreateNew, "new", "", "a", "Invalid Password...", "There must be an entry for the passwords."},
+        {PasswordDialogMode::CreateNew, "new", "", "a", "Invalid Password...",
+         "There must be an entry for the passwords."},
         {PasswordDialogMode::CreateNew, "new", "a", "b", "Invalid Compare...",
          "The two password entries must be the same."},
-        {PasswordDialogMode::ChangeOwn, "", "a", "", "Invalid Password...", "There must be an entry for the passwords."},
+        {PasswordDialogMode::ChangeOwn, "", "a", "", "Invalid Password...",
+         "There must be an entry for the passwords."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -22,8 +22,8 @@ protected:
     std::unique_ptr<ui::TComPrtOpt> open(const PortSettings& current, const std::string& storedDevice,
                                          std::vector<SerialDevice> machine, std::vector<ExtraSource> extras = {})
     {
-        auto dialog = std::make_unique<ui::TComPrtOpt>(dataModule, current, storedDevice, std::move(machine),
-                                                       std::move(extras));
+        auto dialog =
+            std::make_unique<ui::TComPrtOpt>(dataModule, current, storedDevice, std::move(machine), std::move(extras));
         showActive(*dialog);
         return dialog;
     }
@@ -37,7 +37,10 @@ protected:
         return texts;
     }
 
-    static QString selected(const ui::TComPrtOpt& dialog) { return child<QComboBox>(dialog, "SourceList").currentText(); }
+    static QString selected(const ui::TComPrtOpt& dialog)
+    {
+        return child<QComboBox>(dialog, "SourceList").currentText();
+    }
 
     static void choose(ui::TComPrtOpt& dialog, const QString& startOfEntry)
     {

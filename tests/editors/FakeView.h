@@ -48,7 +48,10 @@ public:
     std::string caption(std::string_view c) const override { return get(captions, c, std::string()); }
     void setCaption(std::string_view c, std::string_view v) override { captions[std::string(c)] = std::string(v); }
     void setWindowCaption(std::string_view v) override { windowCaption = std::string(v); }
-    std::vector<std::string> items(std::string_view c) const override { return get(lists, c, std::vector<std::string>()); }
+    std::vector<std::string> items(std::string_view c) const override
+    {
+        return get(lists, c, std::vector<std::string>());
+    }
     void setItems(std::string_view c, const std::vector<std::string>& v) override { lists[std::string(c)] = v; }
 
     bool isEnabled(std::string_view c) const { return get(enabled, c, true); }

@@ -6,18 +6,18 @@
 
 #include "editors/AreaEditor.h"
 #include "editors/DialEditor.h"
-#include "editors/KeypadEditor.h"
-#include "editors/OutputEditor.h"
-#include "editors/TimeOfDay.h"
-#include "editors/UserEditor.h"
-#include "editors/ZoneEditor.h"
 #include "editors/EditorTexts.h"
+#include "editors/KeypadEditor.h"
 #include "editors/MessageUsage.h"
 #include "editors/MiscEditor.h"
 #include "editors/NumberEditor.h"
+#include "editors/OutputEditor.h"
 #include "editors/RadioEditor.h"
+#include "editors/TimeOfDay.h"
 #include "editors/TimeZoneEditor.h"
 #include "editors/TimesEditor.h"
+#include "editors/UserEditor.h"
+#include "editors/ZoneEditor.h"
 #include "model/DialRecord.h"
 #include "model/MiscRecord.h"
 #include "model/NumberRecord.h"
@@ -253,12 +253,12 @@ struct EditorTable {
 TEST(BindingTables, EveryRowNamesAFieldOfItsStoreAndEveryControlOnce)
 {
     const EditorTable tables[] = {
-        {&user_editor::bindings(), "User_Class"},      {&zone_editor::bindings(), "Zone_Class"},
-        {&area_editor::bindings(), "Partn_Class"},     {&output_editor::bindings(), "Output_Class"},
-        {&keypad_editor::bindings(), "Kbd_Class"},     {&time_zone_editor::bindings(), "TZone_Class"},
-        {&radio_editor::bindings(), "Radio_Class"},    {&pendant_editor::bindings(), "Pend_Class"},
-        {&number_editor::bindings(), "Numb_Class"},    {&scene_editor::bindings(), "Scene_Class"},
-        {&dial_editor::bindings(), "Dial_Class"},      {&misc_editor::bindings(), "Misc_Class"},
+        {&user_editor::bindings(), "User_Class"},   {&zone_editor::bindings(), "Zone_Class"},
+        {&area_editor::bindings(), "Partn_Class"},  {&output_editor::bindings(), "Output_Class"},
+        {&keypad_editor::bindings(), "Kbd_Class"},  {&time_zone_editor::bindings(), "TZone_Class"},
+        {&radio_editor::bindings(), "Radio_Class"}, {&pendant_editor::bindings(), "Pend_Class"},
+        {&number_editor::bindings(), "Numb_Class"}, {&scene_editor::bindings(), "Scene_Class"},
+        {&dial_editor::bindings(), "Dial_Class"},   {&misc_editor::bindings(), "Misc_Class"},
     };
     PanelDefinition panel;
     for (const EditorTable& t : tables) {
@@ -276,9 +276,9 @@ TEST(EditorTexts, SixteenSectionsWithTheirWindowCaptions)
     std::vector<std::string> sections;
     for (const FormTexts* form : allEditorTexts())
         sections.push_back(form->section());
-    const std::vector<std::string> expected{"INTERMEDIATE", "TZS",   "USERS",   "ZONES",    "AREAS",  "OUTPUTS",
+    const std::vector<std::string> expected{"INTERMEDIATE", "TZS",        "USERS", "ZONES", "AREAS",    "OUTPUTS",
                                             "KEYPAD",       "TIME ZONES", "TIMES", "RADIO", "PENDANTS", "NUMBERS",
-                                            "SCENES",       "DIAL",  "MISC",    "PAMSGS"};
+                                            "SCENES",       "DIAL",       "MISC",  "PAMSGS"};
     EXPECT_EQ(sections, expected);
     EXPECT_EQ(captionIn(zone_editor::texts(), "Form"), "Zone Configuration");
     EXPECT_EQ(captionIn(zone_editor::texts(), "ZoneMulti"), "Send Multiple Activatiions");

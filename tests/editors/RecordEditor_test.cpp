@@ -151,8 +151,12 @@ TEST_F(UsersEditorTest, CodeCheckOnlyForTheInstaller)
         bool accepted;
     };
     const Case cases[] = {
-        {0, "", true}, {0, "1", true}, {kInstaller, "12", false}, {kInstaller, "", false},
-        {kInstaller, "123", true}, {kInstaller, "123456", true},
+        {0, "", true},
+        {0, "1", true},
+        {kInstaller, "12", false},
+        {kInstaller, "", false},
+        {kInstaller, "123", true},
+        {kInstaller, "123456", true},
     };
     open();
     for (const Case& c : cases) {

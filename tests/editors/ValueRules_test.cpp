@@ -55,11 +55,11 @@ TEST(EntryMask, WhatEachFieldAccepts)
         std::string held;
     };
     const Case cases[] = {
-        {entry::digits("999999", 6), "12a34567", "123456"},   // access code: digits, six of them
-        {entry::upper(16), "0w123", "0W123"},                 // dial string: letters forced up
-        {entry::upper(16), "12,34", "12,34"},                 // ... the dial check refuses it later
-        {entry::hex("KK"), "3eZ9", "3E"},                     // 4+2 code: two hexadecimal digits
-        {entry::decimal("999"), "25x6", "256"},               // the range check comes on leaving
+        {entry::digits("999999", 6), "12a34567", "123456"}, // access code: digits, six of them
+        {entry::upper(16), "0w123", "0W123"},               // dial string: letters forced up
+        {entry::upper(16), "12,34", "12,34"},               // ... the dial check refuses it later
+        {entry::hex("KK"), "3eZ9", "3E"},                   // 4+2 code: two hexadecimal digits
+        {entry::decimal("999"), "25x6", "256"},             // the range check comes on leaving
         {entry::decimal("9"), "12", "1"},
         {entry::description, std::string(120, 'x'), std::string(100, 'x')},
     };

@@ -46,8 +46,10 @@ TEST_F(ZoneEditorTest, SourceRule)
         uint8_t shown;
     };
     const Case cases[] = {
-        {2, ZoneRecord::kSourceUnused, ZoneRecord::kSourceNC}, {2, ZoneRecord::kSourceVib, ZoneRecord::kSourceVib},
-        {11, ZoneRecord::kSourceVib, ZoneRecord::kSourceNC},   {11, ZoneRecord::kSourceUnused, ZoneRecord::kSourceUnused},
+        {2, ZoneRecord::kSourceUnused, ZoneRecord::kSourceNC},
+        {2, ZoneRecord::kSourceVib, ZoneRecord::kSourceVib},
+        {11, ZoneRecord::kSourceVib, ZoneRecord::kSourceNC},
+        {11, ZoneRecord::kSourceUnused, ZoneRecord::kSourceUnused},
         {11, ZoneRecord::kSourceRadio, ZoneRecord::kSourceRadio},
     };
     editor.FormActivate();

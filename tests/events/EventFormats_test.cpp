@@ -17,7 +17,7 @@ namespace {
 TEST(EventDateText, DayMonthAbbreviationAndFourDigitYear)
 {
     const std::pair<EventDate, const char*> cases[] = {
-        {{2009, 12, 31}, "31 Dec 2009"}, {{1995, 1, 5}, "05 Jan 1995"}, {{2089, 6, 15}, "15 Jun 2089"},
+        {{2009, 12, 31}, "31 Dec 2009"}, {{1995, 1, 5}, "05 Jan 1995"},   {{2089, 6, 15}, "15 Jun 2089"},
         {{2000, 0, 0}, "00 ??? 2000"},   {{2027, 15, 31}, "31 ??? 2027"},
     };
     for (const auto& [date, text] : cases)
@@ -37,8 +37,10 @@ TEST(EventDateText, IsoDateWritesTheFieldsAsTheyStand)
 TEST(EventTimeText, HoursMinutesSeconds)
 {
     const std::pair<uint32_t, const char*> cases[] = {
-        {0, "00:00:00"},          {19 * 3600 + 26, "19:00:26"}, {86398, "23:59:58"},
-        {59 * 60 + 62, "01:00:02"}, // a damaged 62 seconds carries into the minutes
+        {0, "00:00:00"},
+        {19 * 3600 + 26, "19:00:26"},
+        {86398, "23:59:58"},
+        {59 * 60 + 62, "01:00:02"},   // a damaged 62 seconds carries into the minutes
         {2047 * 60 + 62, "34:08:02"}, // past midnight the hours go on rather than wrap
     };
     for (const auto& [seconds, text] : cases)
@@ -74,7 +76,8 @@ TEST_F(ListingFixture, TabSeparatedLinesNumberedFromOneNewestFirst)
 TEST_F(ListingFixture, CsvRowsWithIsoDatesAndRawNumbers)
 {
     EXPECT_EQ(eventCsvHeader(), "n,date,time,code,area,item,text");
-    EXPECT_EQ(formatEventCsvRow(1, list.lines()[0], texts), "1,2009-12-31,19:00:26,96,3,1,User Code 3 Changed by User 1");
+    EXPECT_EQ(formatEventCsvRow(1, list.lines()[0], texts),
+              "1,2009-12-31,19:00:26,96,3,1,User Code 3 Changed by User 1");
     EXPECT_EQ(formatEventCsvRow(2, list.lines()[1], texts), "2,1995-01-05,00:00:02,23,2,7,Area B Armed by User 7");
 }
 
@@ -88,9 +91,12 @@ TEST_F(ListingFixture, CsvQuotesATextWithCommasOrQuotes)
 TEST(CsvField, QuotedOnlyWhenRfc4180AsksForIt)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"plain", "plain"},        {"", ""},
-        {"a,b", "\"a,b\""},        {"say \"hi\"", "\"say \"\"hi\"\"\""},
-        {"two\nlines", "\"two\nlines\""}, {"cr\r", "\"cr\r\""},
+        {"plain", "plain"},
+        {"", ""},
+        {"a,b", "\"a,b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"cr\r", "\"cr\r\""},
         {"Dialler: Number 2 un-answered", "Dialler: Number 2 un-answered"},
     };
     for (const auto& [value, field] : cases)

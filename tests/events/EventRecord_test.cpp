@@ -20,7 +20,7 @@ TEST(EventTime, MinutesInTheUpperElevenBitsAndHalfSecondsInTheLowerFive)
         {0x0000, 0},
         {static_cast<uint16_t>((1140 << 5) | 13), 19 * 3600 + 26}, // 19:00:26
         {0x0001, 2},
-        {0x001F, 62},                            // a damaged 31 still counts twice
+        {0x001F, 62}, // a damaged 31 still counts twice
         {0x0020, 60},
         {static_cast<uint16_t>(1439 << 5 | 29), 86398}, // 23:59:58
         {0xFFFF, 2047 * 60 + 62},
@@ -65,8 +65,7 @@ TEST(EventRecord, FieldsOfAWrittenOutRecord)
 
 TEST(EventRecord, AreaLettersOnlyForAreasOneToTwentySix)
 {
-    const std::pair<uint8_t, char> cases[] = {{1, 'A'}, {2, 'B'}, {3, 'C'}, {26, 'Z'},
-                                              {0, '?'}, {27, '?'}, {255, '?'}};
+    const std::pair<uint8_t, char> cases[] = {{1, 'A'}, {2, 'B'}, {3, 'C'}, {26, 'Z'}, {0, '?'}, {27, '?'}, {255, '?'}};
     for (const auto& [area, letter] : cases)
         EXPECT_EQ(areaLetterOf(area), letter) << int(area);
 }

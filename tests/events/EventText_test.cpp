@@ -55,8 +55,7 @@ TEST(EventText, CodesWithoutATemplateUseTheInvalidEventTemplate)
 {
     const EList texts;
     for (int code : {102, 107, 108, 110, 255})
-        EXPECT_EQ(eventText(texts, eventOf(static_cast<uint8_t>(code), 2, 5)), "Invalid Event P = 5  A = B!")
-            << code;
+        EXPECT_EQ(eventText(texts, eventOf(static_cast<uint8_t>(code), 2, 5)), "Invalid Event P = 5  A = B!") << code;
 }
 
 struct ExpansionCase {

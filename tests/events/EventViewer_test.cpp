@@ -67,7 +67,7 @@ TEST(EventPageBreaker, StartsANewPageWhenTheNextStepWouldReachThePageHeight)
         placed.emplace_back(p.newPage, p.top);
     }
     const std::vector<std::pair<bool, int>> expected = {{false, 100}, {false, 150}, {false, 200}, {true, 100},
-                                                         {false, 150}, {false, 200}, {true, 100}};
+                                                        {false, 150}, {false, 200}, {true, 100}};
     EXPECT_EQ(placed, expected);
     EXPECT_EQ(breaker.pages(), 3);
 }
@@ -108,8 +108,7 @@ TEST(EventViewerButtons, RefreshAndClearOnlyForLivePanelEventsAndOnlyWithTheirRi
     };
     for (const auto& c : cases) {
         const auto flags = rightsWith(c.rights);
-        EXPECT_EQ(eventViewerButtons(c.fromFile, c.online, OperatorRights(flags)), c.buttons)
-            << c.fromFile << c.online;
+        EXPECT_EQ(eventViewerButtons(c.fromFile, c.online, OperatorRights(flags)), c.buttons) << c.fromFile << c.online;
     }
 }
 

@@ -45,8 +45,8 @@ protected:
     Strings shownChanges(const std::string& id)
     {
         const Strings lines = linesOf(history({"show", id}).out);
-        const auto header = std::find_if(lines.begin(), lines.end(),
-                                         [](const std::string& l) { return l.rfind("changes: ", 0) == 0; });
+        const auto header =
+            std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("changes: ", 0) == 0; });
         return header == lines.end() ? Strings{"no header"} : Strings(header + 1, lines.end());
     }
 };
@@ -68,9 +68,13 @@ TEST_F(HistoryCommands, AReadAnEditAWriteAndASecondReadLeaveThreeConfigurations)
     const ProgramResult listed = history({"ls"});
     ASSERT_EQ(listed.exitCode, 0) << listed.err;
     const std::string time = R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)";
-    EXPECT_TRUE(std::regex_match(listed.out, std::regex("3  " + time + "  read  VIZUZ  Smith  0 changes\n"
-                                                         "2  " + time + "  write  VIZUZ  Smith  2 changes\n"
-                                                         "1  " + time + "  read  VIZUZ  Smith  0 changes\n")))
+    EXPECT_TRUE(std::regex_match(listed.out, std::regex("3  " + time +
+                                                        "  read  VIZUZ  Smith  0 changes\n"
+                                                        "2  " +
+                                                        time +
+                                                        "  write  VIZUZ  Smith  2 changes\n"
+                                                        "1  " +
+                                                        time + "  read  VIZUZ  Smith  0 changes\n")))
         << listed.out;
     EXPECT_EQ(shownChanges("2"), kEditedLines);
     EXPECT_EQ(shownChanges("3"), Strings{});
@@ -150,9 +154,10 @@ TEST_F(HistoryCommands, AHistoryThatCannotBeKeptLeavesTheTransferAlone)
     read = panel("read", "Smith.C16", {"--out", "garbage.C16"});
     EXPECT_EQ(read.exitCode, 0);
     EXPECT_TRUE(fs::exists(folder / "garbage.C16"));
-    EXPECT_TRUE(std::regex_search(read.err, std::regex("kvt16: the history file .*history.sqlite was damaged \\(file is "
-                                                       "not a database\\); it was kept as .*history.sqlite.damaged-"
-                                                       "\\d{8}-\\d{6} and a new one started\n")))
+    EXPECT_TRUE(
+        std::regex_search(read.err, std::regex("kvt16: the history file .*history.sqlite was damaged \\(file is "
+                                               "not a database\\); it was kept as .*history.sqlite.damaged-"
+                                               "\\d{8}-\\d{6} and a new one started\n")))
         << read.err;
     // The new file holds the read that found the old one damaged.
     EXPECT_EQ(linesOf(history({"ls"}).out).size(), 1u);
@@ -165,8 +170,8 @@ TEST_F(HistoryCommands, ViewingNeedsTheRightsThatLoadingNeeds)
     {
         auto database = CustomerDatabase::open((folder / CustomerDatabase::kFileName).string(), {});
         LoadedLoginTable logins = loadLoginTable(*database, {"Security", "kvt16i"}, DefaultLogin{});
-        for (const auto& [name, right] : {std::pair{"viewer", Right::ViewConfiguration},
-                                          std::pair{"uploader", Right::UploadToPanel}}) {
+        for (const auto& [name, right] :
+             {std::pair{"viewer", Right::ViewConfiguration}, std::pair{"uploader", Right::UploadToPanel}}) {
             OperatorLogin login;
             login.name = name;
             login.passwordHash = Crc16Text("pw");
@@ -189,9 +194,8 @@ TEST_F(HistoryCommands, WrongUsageIsRefused)
         Strings words;
         int exitCode;
     } cases[] = {
-        {{"show", "first"}, 2},  {{"show", "0"}, 2},         {{"get", "1"}, 2},
-        {{"get", "1", "--out", "x.txt"}, 2},                 {{"diff", "1"}, 2},
-        {{"rm", "1"}, 2},        {{"show", "7"}, 1},         {{"diff", "1", "2"}, 1},
+        {{"show", "first"}, 2}, {{"show", "0"}, 2}, {{"get", "1"}, 2},  {{"get", "1", "--out", "x.txt"}, 2},
+        {{"diff", "1"}, 2},     {{"rm", "1"}, 2},   {{"show", "7"}, 1}, {{"diff", "1", "2"}, 1},
     };
     for (const auto& c : cases) {
         const ProgramResult r = history(c.words);

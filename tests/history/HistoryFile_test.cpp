@@ -119,7 +119,8 @@ TEST_F(HistoryFile, ASecondDamagedFileInTheSameSecondGetsANameOfItsOwn)
         ASSERT_TRUE(tryRecord().kept());
     }
     EXPECT_EQ(ScratchFolder::read(folder / "history.sqlite.damaged-20231114-221320"), std::vector<uint8_t>(3000, 0x11));
-    EXPECT_EQ(ScratchFolder::read(folder / "history.sqlite.damaged-20231114-221320-2"), std::vector<uint8_t>(3000, 0x33));
+    EXPECT_EQ(ScratchFolder::read(folder / "history.sqlite.damaged-20231114-221320-2"),
+              std::vector<uint8_t>(3000, 0x33));
 }
 
 TEST_F(HistoryFile, AReadOnlyFileIsNotWrittenButCanBeListed)
@@ -130,9 +131,8 @@ TEST_F(HistoryFile, AReadOnlyFileIsNotWrittenButCanBeListed)
 
     const HistoryOutcome outcome = tryRecord();
     EXPECT_FALSE(outcome.kept());
-    EXPECT_EQ(outcome.messages(),
-              std::vector<std::string>{"history not kept: " + historyFile().string() +
-                                       ": attempt to write a readonly database"});
+    EXPECT_EQ(outcome.messages(), std::vector<std::string>{"history not kept: " + historyFile().string() +
+                                                           ": attempt to write a readonly database"});
     EXPECT_EQ(ScratchFolder::read(historyFile()), before);
     EXPECT_EQ(HistoryDatabase(historyFile(), kSomeTime).list().size(), 1u);
 }

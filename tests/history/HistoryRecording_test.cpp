@@ -50,8 +50,13 @@ TEST_F(HistoryRecording, ARecordKeepsItsFactsAndTheConfiguration)
     HistoryDatabase history = open();
     const auto kept = history.find(id);
     ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->facts, (HistoryFacts{kSomeTime, "VIZUZ", TransferKind::Update, "Caf\xC3\xA9",
-                                         "Caf\xC3\xA9 Rouge", 620, {0x1111, 0x2222, 0x3333, 0x4444, 0x5555}}));
+    EXPECT_EQ(kept->facts, (HistoryFacts{kSomeTime,
+                                         "VIZUZ",
+                                         TransferKind::Update,
+                                         "Caf\xC3\xA9",
+                                         "Caf\xC3\xA9 Rouge",
+                                         620,
+                                         {0x1111, 0x2222, 0x3333, 0x4444, 0x5555}}));
     EXPECT_TRUE(kept->hasConfiguration);
 
     TestSite loaded;

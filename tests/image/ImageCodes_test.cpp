@@ -55,10 +55,8 @@ TEST(AccountCode, DigitsBothWays)
         uint16_t readBack;
     };
     const Case cases[] = {
-        {0x0000, {0xFF, 0xFF, 0xFF, 0xFF}, 0x0000},
-        {0x0123, {1, 2, 3, 0xFF}, 0x0123},
-        {0x0007, {7, 0xFF, 0xFF, 0xFF}, 0x0007},
-        {0x1004, {1, 0, 0, 4}, 0x1AA4},
+        {0x0000, {0xFF, 0xFF, 0xFF, 0xFF}, 0x0000}, {0x0123, {1, 2, 3, 0xFF}, 0x0123},
+        {0x0007, {7, 0xFF, 0xFF, 0xFF}, 0x0007},    {0x1004, {1, 0, 0, 4}, 0x1AA4},
         {0xBCDE, {0xC, 0xB, 0xA, 0xD}, 0xBCDE},
     };
     for (const Case& c : cases) {
@@ -73,10 +71,11 @@ TEST(DialDigits, SkipUnknownCharacters)
 {
     std::vector<uint8_t> out(16);
     writeDialDigits(out, "12a4");
-    EXPECT_EQ(out, (std::vector<uint8_t>{1, 2, 4, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                         0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(out, (std::vector<uint8_t>{1, 2, 4, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                         0xFF, 0xFF}));
     writeDialDigits(out, "0-*#W=9");
-    EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.begin() + 8), (std::vector<uint8_t>{0, 10, 11, 12, 13, 14, 9, 0xFF}));
+    EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.begin() + 8),
+              (std::vector<uint8_t>{0, 10, 11, 12, 13, 14, 9, 0xFF}));
     EXPECT_EQ(readDialDigits(out), "0-*#W=9");
 }
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <utility>
 #include <random>
+#include <utility>
 
 namespace kvt {
 namespace {
@@ -64,12 +64,10 @@ private:
         switch (f.kind) {
         case FieldKind::Text:
             r.setText(f, text(static_cast<size_t>(f.max), f.chars == CharSet::Digits ? "0123456789"
-                                                         : f.chars == CharSet::Dial ? "0123456789-*#W="
-                                                                                    : "abcXYZ 19"));
+                                                          : f.chars == CharSet::Dial ? "0123456789-*#W="
+                                                                                     : "abcXYZ 19"));
             return;
-        case FieldKind::FourTwo:
-            r.setNumber(f, fourTwo());
-            return;
+        case FieldKind::FourTwo: r.setNumber(f, fourTwo()); return;
         case FieldKind::PaMessage:
         case FieldKind::PaMessages:
             for (size_t i = 0; i < f.width / 2u; ++i) {
@@ -81,8 +79,7 @@ private:
             for (size_t i = 0; i < f.width; ++i)
                 r.bytes()[f.offset + i] = static_cast<uint8_t>(uniform(0, 255));
             return;
-        default:
-            break;
+        default: break;
         }
         if (f.name == "FourTwoCodes") {
             for (size_t i = 0; i < f.width; ++i)

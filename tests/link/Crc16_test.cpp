@@ -10,23 +10,17 @@ using namespace kvt;
 
 namespace {
 
-std::vector<uint8_t> bytesOf(const std::string& s)
-{
-    return {s.begin(), s.end()};
-}
+std::vector<uint8_t> bytesOf(const std::string& s) { return {s.begin(), s.end()}; }
 
 TEST(Crc16, PublishedCheckValues)
 {
     const auto digits = bytesOf("123456789");
-    EXPECT_EQ(Crc16Block(digits), 0x6F91);                          // CRC-16/MCRF4XX check
-    EXPECT_EQ(static_cast<uint16_t>(~Crc16Block(digits)), 0x906E);  // CRC-16/X.25 check
+    EXPECT_EQ(Crc16Block(digits), 0x6F91);                         // CRC-16/MCRF4XX check
+    EXPECT_EQ(static_cast<uint16_t>(~Crc16Block(digits)), 0x906E); // CRC-16/X.25 check
     EXPECT_EQ(Crc16Block(digits.data(), digits.size()), 0x6F91);
 }
 
-TEST(Crc16, EmptyBlockLeavesTheStartValue)
-{
-    EXPECT_EQ(Crc16Block(std::span<const uint8_t>{}), 0xFFFF);
-}
+TEST(Crc16, EmptyBlockLeavesTheStartValue) { EXPECT_EQ(Crc16Block(std::span<const uint8_t>{}), 0xFFFF); }
 
 // The nibble-wise register must equal the plain bitwise reflected CRC-CCITT for every byte.
 TEST(Crc16, UpdateMatchesBitwiseReflectedCcitt)

@@ -15,15 +15,15 @@ TEST(EscapeGuard, TheConfigurationStringSetsS12)
         int32_t milliseconds;
     };
     const Case cases[] = {
-        {"ATS10=200^M", 1000},          // not set: the modem's default of 50
+        {"ATS10=200^M", 1000}, // not set: the modem's default of 50
         {"", 1000},
         {"ATS12=100^M", 2000},
-        {"ats10=200s12=25^M", 500},     // letters in either case, after other settings
-        {"ATS12=40S12=75^M", 1500},     // the last one counts
+        {"ats10=200s12=25^M", 500}, // letters in either case, after other settings
+        {"ATS12=40S12=75^M", 1500}, // the last one counts
         {"ATS12=0^M", 0},
-        {"ATS12=256^M", 1000},          // refused by the modem: the guard stays
+        {"ATS12=256^M", 1000}, // refused by the modem: the guard stays
         {"ATS12=^M", 1000},
-        {"ATS112=30^M", 1000},          // another register
+        {"ATS112=30^M", 1000}, // another register
     };
     for (const auto& c : cases)
         EXPECT_EQ(escapeGuardMilliseconds(c.config), c.milliseconds) << c.config;
@@ -34,7 +34,7 @@ TEST(EscapeGuard, TicksCoverTheGuardWhereverTheCountStarts)
     EXPECT_EQ(escapeGuardTicks(1000), 21); // 19 ticks are 1045 ms, one more for each uncertainty
     EXPECT_EQ(escapeGuardTicks(2000), 39);
     EXPECT_EQ(escapeGuardTicks(0), 0);
-    EXPECT_EQ(lineTicks(9, 300), 6);      // 300 ms
+    EXPECT_EQ(lineTicks(9, 300), 6); // 300 ms
     EXPECT_EQ(lineTicks(1, 300), 1);
     EXPECT_EQ(lineTicks(9, 0), 0);
 }

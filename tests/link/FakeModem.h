@@ -25,7 +25,10 @@ public:
 
     // Answers to the commands beginning with `prefix`, one per command in turn; the last repeats.
     // An empty answer means silence.
-    void script(const std::string& prefix, std::vector<std::string> answers) { scripts_[prefix] = {answers.begin(), answers.end()}; }
+    void script(const std::string& prefix, std::vector<std::string> answers)
+    {
+        scripts_[prefix] = {answers.begin(), answers.end()};
+    }
 
     void write(std::span<const uint8_t> bytes, int now)
     {

@@ -63,22 +63,14 @@ TEST(LinkSettings, StoredPortValuesAreChecked)
         int32_t expected;
     };
     const Case cases[] = {
-        {"BaudRate", 1234, &PortSettings::baudRate, 300},
-        {"BaudRate", 9605, &PortSettings::baudRate, 9605},
-        {"BaudRate", 9600, &PortSettings::baudRate, 9600},
-        {"BaudRate", 300, &PortSettings::baudRate, 300},
-        {"BaudRate", 115209, &PortSettings::baudRate, 115209},
-        {"BaudRate", 0, &PortSettings::baudRate, 300},
-        {"BaudRate", -9600, &PortSettings::baudRate, 300},
-        {"BaudRate", 14400, &PortSettings::baudRate, 300},
-        {"DataBits", 4, &PortSettings::dataBits, 8},
-        {"DataBits", 5, &PortSettings::dataBits, 5},
-        {"DataBits", 9, &PortSettings::dataBits, 8},
-        {"StopBits", 0, &PortSettings::stopBits, 1},
-        {"StopBits", 2, &PortSettings::stopBits, 2},
-        {"StopBits", 3, &PortSettings::stopBits, 1},
-        {"PortID", 16, &PortSettings::portNumber, 16},
-        {"Parity", 2, &PortSettings::parity, 2},
+        {"BaudRate", 1234, &PortSettings::baudRate, 300},      {"BaudRate", 9605, &PortSettings::baudRate, 9605},
+        {"BaudRate", 9600, &PortSettings::baudRate, 9600},     {"BaudRate", 300, &PortSettings::baudRate, 300},
+        {"BaudRate", 115209, &PortSettings::baudRate, 115209}, {"BaudRate", 0, &PortSettings::baudRate, 300},
+        {"BaudRate", -9600, &PortSettings::baudRate, 300},     {"BaudRate", 14400, &PortSettings::baudRate, 300},
+        {"DataBits", 4, &PortSettings::dataBits, 8},           {"DataBits", 5, &PortSettings::dataBits, 5},
+        {"DataBits", 9, &PortSettings::dataBits, 8},           {"StopBits", 0, &PortSettings::stopBits, 1},
+        {"StopBits", 2, &PortSettings::stopBits, 2},           {"StopBits", 3, &PortSettings::stopBits, 1},
+        {"PortID", 16, &PortSettings::portNumber, 16},         {"Parity", 2, &PortSettings::parity, 2},
     };
     for (const auto& c : cases) {
         MemorySettingsStore store;

@@ -181,10 +181,8 @@ TEST_F(ModemDialogueTest, AbortOptionsDecideBetweenAbortAndRetry)
         bool aborts;
     };
     const Case cases[] = {
-        {"VOICE", ModemResponse::Voice, false},
-        {"BUSY", ModemResponse::Busy, false},
-        {"NO CARRIER", ModemResponse::NoCarrier, false},
-        {"NO DIALTONE", ModemResponse::NoDialTone, true},
+        {"VOICE", ModemResponse::Voice, false},          {"BUSY", ModemResponse::Busy, false},
+        {"NO CARRIER", ModemResponse::NoCarrier, false}, {"NO DIALTONE", ModemResponse::NoDialTone, true},
         {"ERROR", ModemResponse::Error, true},
     };
     for (const auto& c : cases) {

@@ -80,7 +80,8 @@ TEST_F(PanelLinkTest, ChoosingDirectOnPort3)
     link.load();
     link.open();
     const auto list = buildSourceList([](int32_t n) { return n <= 4; });
-    const auto entry = std::find_if(list.begin(), list.end(), [](const SourceEntry& e) { return e.caption == "Direct via COM3"; });
+    const auto entry =
+        std::find_if(list.begin(), list.end(), [](const SourceEntry& e) { return e.caption == "Direct via COM3"; });
     ASSERT_NE(entry, list.end());
 
     EXPECT_EQ(link.changeSource(chooseSourceEntry(*entry)), std::nullopt);

@@ -35,8 +35,8 @@ TEST(LanguageCatalogue, LocaleAbbreviationChoosesBeforeTheLanguageIdentifier)
 {
     const auto catalogue = LanguageCatalogue::build(englishAndGerman());
     EXPECT_EQ(catalogue.startupChoice("deu", 2057), 1031);
-    EXPECT_EQ(catalogue.startupChoice("FRA", 1031), 1031);  // no file for French: the identifier
-    EXPECT_EQ(catalogue.startupChoice("FRA", 1036), 1036);  // then select falls back to English
+    EXPECT_EQ(catalogue.startupChoice("FRA", 1031), 1031); // no file for French: the identifier
+    EXPECT_EQ(catalogue.startupChoice("FRA", 1036), 1036); // then select falls back to English
 }
 
 TEST(LanguageCatalogue, SelectNamesTheFileByTheCodeAndSuffixesTheTitle)
@@ -65,10 +65,16 @@ TEST(LanguageCatalogue, InvalidShortCodeStopsTheListingAndTheStartupChoice)
 
 TEST(LanguageFileText, OlderFilesInTheWindowsCodePageAreReadAsSuch)
 {
-    EXPECT_EQ(languageFileText("Gr\xFC\xDF" "e \x80"), "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC");
-    EXPECT_EQ(languageFileText("\xEF\xBB\xBFGr\xC3\xBC\xC3\x9F" "e"), "Gr\xC3\xBC\xC3\x9F" "e");
-    EXPECT_FALSE(isValidUtf8("\xC0\xAF"));      // overlong
-    EXPECT_FALSE(isValidUtf8("\xED\xA0\x80"));  // surrogate
+    EXPECT_EQ(languageFileText("Gr\xFC\xDF"
+                               "e \x80"),
+              "Gr\xC3\xBC\xC3\x9F"
+              "e \xE2\x82\xAC");
+    EXPECT_EQ(languageFileText("\xEF\xBB\xBFGr\xC3\xBC\xC3\x9F"
+                               "e"),
+              "Gr\xC3\xBC\xC3\x9F"
+              "e");
+    EXPECT_FALSE(isValidUtf8("\xC0\xAF"));     // overlong
+    EXPECT_FALSE(isValidUtf8("\xED\xA0\x80")); // surrogate
     EXPECT_TRUE(isValidUtf8("\xCE\x95\xCE\xBB"));
 }
 

@@ -131,10 +131,7 @@ TEST_F(FirstStart, DefaultHoldsTheFactoryConfiguration)
     EXPECT_EQ(data, writeConfiguration(SiteDetails{}, factory, false));
 }
 
-TEST_F(FirstStart, PreferencesHoldTheDefaultLogin)
-{
-    EXPECT_EQ(dataOf(kBlock + 5 * kRecord), defaultTableBytes());
-}
+TEST_F(FirstStart, PreferencesHoldTheDefaultLogin) { EXPECT_EQ(dataOf(kBlock + 5 * kRecord), defaultTableBytes()); }
 
 TEST_F(FirstStart, TheDefaultLoginLogsOnWhateverTheCaseAndBlanks)
 {

@@ -16,9 +16,9 @@ namespace {
 LoginTable sampleTable()
 {
     Bytes bytes = tableHeader("Acme", "Tool", 3);
-    for (const Bytes& record : {loginRecord("alice", passwordHash("sesame"), {1}),
-                                loginRecord("bob", passwordHash("secret"), {0, 1}),
-                                loginRecord("ALICE", passwordHash("secret"), {0, 0, 1})})
+    for (const Bytes& record :
+         {loginRecord("alice", passwordHash("sesame"), {1}), loginRecord("bob", passwordHash("secret"), {0, 1}),
+          loginRecord("ALICE", passwordHash("secret"), {0, 0, 1})})
         bytes.insert(bytes.end(), record.begin(), record.end());
     return decodeLoginTable(bytes);
 }
@@ -32,12 +32,9 @@ TEST(LoginPrompt, FindsTheFirstLoginWithThatNameAndPassword)
         const char* found; // nullptr: refused
         int firstRight;    // which right tells the records apart
     } cases[] = {
-        {"alice", "sesame", "alice", 0},
-        {"ALICE", "SES ame", "alice", 0}, // blanks and case do not count
-        {"Alice", "secret", "ALICE", 2},      // same name, another password: the later record
-        {"bob", "SECRET", "bob", 1},
-        {"bob", "sesame", nullptr, 0},
-        {"carol", "secret", nullptr, 0},
+        {"alice", "sesame", "alice", 0}, {"ALICE", "SES ame", "alice", 0}, // blanks and case do not count
+        {"Alice", "secret", "ALICE", 2}, // same name, another password: the later record
+        {"bob", "SECRET", "bob", 1},     {"bob", "sesame", nullptr, 0},    {"carol", "secret", nullptr, 0},
     };
     for (const auto& c : cases) {
         LoginPrompt prompt;
@@ -76,9 +73,9 @@ TEST(LoginPrompt, TwoFailuresThenSuccessLogsOn)
         EXPECT_EQ(attempt.outcome, LoginOutcome::TryAgain);
         EXPECT_EQ(attempt.status, "Incorrect Login or Password");
         ASSERT_TRUE(attempt.message);
-        EXPECT_EQ(*attempt.message, (UserMessage{"If at first you don't succeed...",
-                                                 "The login or password you entered was not recognised!",
-                                                 MessageIcon::Warning}));
+        EXPECT_EQ(*attempt.message,
+                  (UserMessage{"If at first you don't succeed...",
+                               "The login or password you entered was not recognised!", MessageIcon::Warning}));
     }
     EXPECT_EQ(prompt.submit(table, "alice", "sesame").outcome, LoginOutcome::LoggedOn);
 }
@@ -88,7 +85,7 @@ TEST(LoginPrompt, TheThirdFailureEndsIt)
     const LoginTable table = sampleTable();
     LoginPrompt prompt;
     prompt.submit(table, "alice", "wrong");
-    prompt.submit(table, "", "sesame");      // an empty name counts
+    prompt.submit(table, "", "sesame");                           // an empty name counts
     const LoginAttempt third = prompt.submit(table, "alice", ""); // so does an empty password
     EXPECT_EQ(third.outcome, LoginOutcome::StruckOut);
     ASSERT_TRUE(third.message);

@@ -27,8 +27,8 @@ protected:
     LoginEditor()
     {
         // The operator may manage logins, change configurations and communicate, nothing more.
-        operatorLogin = &table.append(login("boss", "boss", {Right::CreateModifyLogins, Right::ChangeConfiguration,
-                                                             Right::InitiateCommunications}));
+        operatorLogin = &table.append(login(
+            "boss", "boss", {Right::CreateModifyLogins, Right::ChangeConfiguration, Right::InitiateCommunications}));
         table.append(login("Clerk", "clerk", {Right::DeleteConfiguration, Right::ChangeConfiguration}));
         table.append(login("CLERK", "other", {Right::PrintEvents}));
     }

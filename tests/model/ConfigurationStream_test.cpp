@@ -29,11 +29,10 @@ TEST_F(ConfigurationStreamTest, ByteLayout)
 {
     panel.misc.notes() = {"first", "second"};
     auto bytes = writeConfiguration(site, panel, false);
-    const std::vector<uint8_t> expectedHead{
-        0x02, 0x06,                                                 // version
-        0x34, 0x12, 0x78, 0x56, 0xBC, 0x9A, 0xF0, 0xDE, 0x02, 0x01, // block checks
-        0x4E, 0x61, 0xBC, 0x00,                                     // 12345678
-        'S',  'm',  'i',  't',  'h',  0,    '0', 'W', '9', '9', 0};
+    const std::vector<uint8_t> expectedHead{0x02, 0x06,                                                 // version
+                                            0x34, 0x12, 0x78, 0x56, 0xBC, 0x9A, 0xF0, 0xDE, 0x02, 0x01, // block checks
+                                            0x4E, 0x61, 0xBC, 0x00,                                     // 12345678
+                                            'S',  'm',  'i',  't',  'h',  0,    '0',  'W',  '9',  '9',  0};
     EXPECT_EQ(head(bytes, expectedHead.size()), expectedHead);
     const std::string notes = "first\r\nsecond\r\n";
     ASSERT_EQ(bytes.size(), expectedHead.size() + 18596 + notes.size());

@@ -40,10 +40,7 @@ protected:
     Misc_Class misc;
 };
 
-TEST_F(MiscNotes, NoNotesWriteNothingAfterTheRecord)
-{
-    EXPECT_EQ(save().size(), kRecord);
-}
+TEST_F(MiscNotes, NoNotesWriteNothingAfterTheRecord) { EXPECT_EQ(save().size(), kRecord); }
 
 TEST_F(MiscNotes, EachLineIsFollowedByCrLf)
 {

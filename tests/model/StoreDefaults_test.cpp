@@ -28,7 +28,10 @@ protected:
         }
     }
 
-    ConstRecord record(std::string_view store, size_t index) { return std::as_const(stores.byName(store)).record(index); }
+    ConstRecord record(std::string_view store, size_t index)
+    {
+        return std::as_const(stores.byName(store)).record(index);
+    }
 
     StoreSet stores;
 };
@@ -54,34 +57,35 @@ namespace M = MiscRecord;
 
 std::vector<FlagCase> flagCases()
 {
-    const std::vector<const FieldDef*> basicRights = {&U::AreaA,     &U::AreaB,        &U::AreaC,
-                                                      &U::CanArm,    &U::CanDisarm,    &U::CanEnterStay,
-                                                      &U::CanLeaveStay, &U::CanControl};
+    const std::vector<const FieldDef*> basicRights = {
+        &U::AreaA, &U::AreaB, &U::AreaC, &U::CanArm, &U::CanDisarm, &U::CanEnterStay, &U::CanLeaveStay, &U::CanControl};
     std::vector<const FieldDef*> everyRight = basicRights;
-    everyRight.insert(everyRight.end(), {&U::CanOverrideOtl, &U::CanChangePhoneNumbers, &U::CanChangeClock,
-                                         &U::CanPrintEvents, &U::CanAnswerPhone, &U::CanChangeOwnCode,
-                                         &U::CanChangeOtherCodes, &U::CanEnterInstaller});
+    everyRight.insert(everyRight.end(),
+                      {&U::CanOverrideOtl, &U::CanChangePhoneNumbers, &U::CanChangeClock, &U::CanPrintEvents,
+                       &U::CanAnswerPhone, &U::CanChangeOwnCode, &U::CanChangeOtherCodes, &U::CanEnterInstaller});
     const std::vector<const FieldDef*> zoneStay = {&Z::ActiveInStay, &Z::Bypassable, &Z::AutoBypass,
                                                    &Z::NotifyMultiple};
     const std::vector<const FieldDef*> zoneNoStay = {&Z::Bypassable, &Z::AutoBypass, &Z::NotifyMultiple};
     const std::vector<const FieldDef*> area = {&A::KeyswitchArms, &A::ChirpPendantArm, &A::PulseOnArm,
                                                &A::NotifyArmDisarm, &A::NotifyStayChange};
-    const std::vector<const FieldDef*> output = {&O::OnKeypadPanic,  &O::OnKeypadFire, &O::OnKeypadMedical,
-                                                 &O::OnDuress,       &O::OnPendantPanic, &O::OnZoneTamper,
+    const std::vector<const FieldDef*> output = {&O::OnKeypadPanic, &O::OnKeypadFire,   &O::OnKeypadMedical,
+                                                 &O::OnDuress,      &O::OnPendantPanic, &O::OnZoneTamper,
                                                  &O::OnPanelTamper};
-    const std::vector<const FieldDef*> keypad = {
-        &K::AreaA,          &K::ArmDisarm,       &K::StayUnstay,       &K::OperateControl, &K::BypassZones,
-        &K::PanicKey,       &K::Keys13Panic,     &K::Keys46Fire,       &K::Keys79Medical,  &K::BeepArmedAlarm,
-        &K::BeepStayAlarm,  &K::Beep24Hour,      &K::BeepDayZones,     &K::BeepArmedExit,  &K::BeepStayExit,
-        &K::BeepEntry,      &K::BeepZoneFault,   &K::BeepKeypadTamper, &K::BeepZoneTamper, &K::BeepPanelTamper,
-        &K::BeepPendantPanic, &K::Beep13Panic,   &K::Beep46Fire,       &K::Beep79Medical};
+    const std::vector<const FieldDef*> keypad = {&K::AreaA,          &K::ArmDisarm,       &K::StayUnstay,
+                                                 &K::OperateControl, &K::BypassZones,     &K::PanicKey,
+                                                 &K::Keys13Panic,    &K::Keys46Fire,      &K::Keys79Medical,
+                                                 &K::BeepArmedAlarm, &K::BeepStayAlarm,   &K::Beep24Hour,
+                                                 &K::BeepDayZones,   &K::BeepArmedExit,   &K::BeepStayExit,
+                                                 &K::BeepEntry,      &K::BeepZoneFault,   &K::BeepKeypadTamper,
+                                                 &K::BeepZoneTamper, &K::BeepPanelTamper, &K::BeepPendantPanic,
+                                                 &K::Beep13Panic,    &K::Beep46Fire,      &K::Beep79Medical};
     const std::vector<const FieldDef*> pendant = {&P::AreaA, &P::CanArm, &P::CanDisarm};
     const std::vector<const FieldDef*> number = {&N::MonitorCall, &N::SendRestores, &N::AllowTest};
-    const std::vector<const FieldDef*> dialler = {
-        &D::FaxDefeat,        &D::SendDuress,   &D::SendMainsFail,      &D::SendBatteryLow,
-        &D::SendRadioBattery, &D::SendSystemTamper, &D::SendLineFail,   &D::SendSuperviseFail,
-        &D::SendActivityFail, &D::SendKeypadPanic,  &D::SendKeypadFire, &D::SendKeypadMedical};
-    const std::vector<const FieldDef*> misc = {&M::InstallerDirectAccess, &M::AreaCShared,   &M::TamperEol,
+    const std::vector<const FieldDef*> dialler = {&D::FaxDefeat,       &D::SendDuress,        &D::SendMainsFail,
+                                                  &D::SendBatteryLow,  &D::SendRadioBattery,  &D::SendSystemTamper,
+                                                  &D::SendLineFail,    &D::SendSuperviseFail, &D::SendActivityFail,
+                                                  &D::SendKeypadPanic, &D::SendKeypadFire,    &D::SendKeypadMedical};
+    const std::vector<const FieldDef*> misc = {&M::InstallerDirectAccess, &M::AreaCShared,    &M::TamperEol,
                                                &M::KeyswitchTamperEol,    &M::Keyswitch1Edge, &M::Keyswitch2Edge};
 
     return {
@@ -323,7 +327,10 @@ const RunCase kRunCases[] = {
     {"Pend_Class", 0, &PendantRecord::PendantCode, 0, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
     {"Pend_Class", 19, &PendantRecord::PendantCode, 0, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
     {"Dial_Class", 0, &DialRecord::EventScenes, 0, {1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-    {"Dial_Class", 0, &DialRecord::FourTwoCodes, 0,
+    {"Dial_Class",
+     0,
+     &DialRecord::FourTwoCodes,
+     0,
      {0x86, 0x87, 0x81, 0x83, 0x82, 0x85, 0x94, 0x96, 0x95, 0x97, 0x84, 0x88, 0x89, 0x90, 0x91, 0x92, 0x93}},
     {"Dial_Class", 0, &DialRecord::TestDays, 0, {1, 1, 1, 1, 1, 1, 1}},
     {"Zone_Class", 0, &ZoneRecord::PaMessage, 0, {0, 0}},
@@ -384,8 +391,8 @@ std::vector<KeptCase> keptCases()
     return {
         // user 1: name kept, code "739" then 3 spare bytes; users 2-50: names and codes emptied;
         // installer: name and 4+2 codes kept, code "418526" fills its field.
-        {"User_Class", {{0, 0, 0, 100}, {0, 0, 105, 107}, {1, 49, 1, 100}, {1, 49, 102, 107}, {50, 50, 0, 100},
-                        {50, 50, 125, 126}}},
+        {"User_Class",
+         {{0, 0, 0, 100}, {0, 0, 105, 107}, {1, 49, 1, 100}, {1, 49, 102, 107}, {50, 50, 0, 100}, {50, 50, 125, 126}}},
         {"Zone_Class", {{0, 15, 1, 100}, {0, 15, 102, 117}}},
         {"Partn_Class", areas},
         {"Output_Class", {{0, 7, 1, 100}}},

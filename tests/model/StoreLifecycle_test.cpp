@@ -144,8 +144,8 @@ TEST_F(StoreLifecycle, TimesDefaultRestoresOnlyTheTimeFields)
     areas.restoreFieldsDefault(0, Time_Class::timeFieldsOf(areas));
 
     const uint32_t factory[] = {60, 60, 10, 2, 2, 20};
-    const FieldDef* times[] = {&ExitDelay, &TwoTriggerTime, &OtlTime, &DayZoneKeypadTime, &DayZoneOutputTime,
-                               &StayEntryDelay};
+    const FieldDef* times[] = {&ExitDelay,         &TwoTriggerTime,    &OtlTime,
+                               &DayZoneKeypadTime, &DayZoneOutputTime, &StayEntryDelay};
     for (size_t i = 0; i < std::size(times); ++i)
         EXPECT_EQ(r.number(*times[i]), factory[i]) << times[i]->name;
     EXPECT_EQ(r.text(Description), "Warehouse");

@@ -63,12 +63,9 @@ TEST(ActionRecord, OutputsAndBypassMapsLowByteFirst)
 TEST(RealTimePermissions, EachGroupByItsRightAndOverrideByAnyOfThem)
 {
     const std::pair<std::vector<int>, RealTimePermissions> cases[] = {
-        {{}, {false, false, false, false}},
-        {{4}, {true, false, false, true}},
-        {{5}, {true, false, true, false}},
-        {{6}, {true, true, false, false}},
-        {{4, 5, 6}, {true, true, true, true}},
-        {{0, 1, 2, 3, 7, 8, 9, 10, 11, 24}, {false, false, false, false}},
+        {{}, {false, false, false, false}},    {{4}, {true, false, false, true}},
+        {{5}, {true, false, true, false}},     {{6}, {true, true, false, false}},
+        {{4, 5, 6}, {true, true, true, true}}, {{0, 1, 2, 3, 7, 8, 9, 10, 11, 24}, {false, false, false, false}},
     };
     for (const auto& [granted, permissions] : cases) {
         const auto flags = rightsWith(granted);

@@ -16,10 +16,7 @@ using Bytes = std::vector<uint8_t>;
 
 // Central European rules: daylight time from the last Sunday of March at 2:00, standard
 // time from the last Sunday of October at 3:00.
-TimeZoneRules europeanRules(bool inEffect)
-{
-    return {{3, 5, 0, 2}, {10, 5, 0, 3}, inEffect};
-}
+TimeZoneRules europeanRules(bool inEffect) { return {{3, 5, 0, 2}, {10, 5, 0, 3}, inEffect}; }
 
 TEST(ClockRecord, BuildsTheRecordFromDateTimeAndZoneRules)
 {
@@ -49,7 +46,7 @@ TEST(ClockRecord, DayOfTheWeekFromSundayOne)
         uint8_t dow;
     };
     const Case cases[] = {
-        {2000, 1, 1, 7},  {2000, 2, 29, 3}, {2000, 3, 1, 4},  {1990, 1, 1, 2},
+        {2000, 1, 1, 7},   {2000, 2, 29, 3}, {2000, 3, 1, 4},   {1990, 1, 1, 2},
         {2009, 12, 31, 5}, {2024, 3, 31, 1}, {2089, 12, 31, 7}, {1900, 3, 1, 5},
     };
     for (const auto& c : cases)
@@ -59,8 +56,8 @@ TEST(ClockRecord, DayOfTheWeekFromSundayOne)
 TEST(ClockRecord, DatesTimesAndRulesThatCannotExistAreRefused)
 {
     const LocalDateTime bad[] = {
-        {2009, 13, 1, 0, 0, 0}, {2009, 0, 1, 0, 0, 0}, {2009, 2, 29, 0, 0, 0}, {1900, 2, 29, 0, 0, 0},
-        {2009, 4, 31, 0, 0, 0}, {2009, 1, 0, 0, 0, 0}, {2009, 1, 1, 24, 0, 0}, {2009, 1, 1, 0, 60, 0},
+        {2009, 13, 1, 0, 0, 0}, {2009, 0, 1, 0, 0, 0},  {2009, 2, 29, 0, 0, 0}, {1900, 2, 29, 0, 0, 0},
+        {2009, 4, 31, 0, 0, 0}, {2009, 1, 0, 0, 0, 0},  {2009, 1, 1, 24, 0, 0}, {2009, 1, 1, 0, 60, 0},
         {2009, 1, 1, 0, 0, 60}, {2009, 1, 1, -1, 0, 0}, {0, 1, 1, 0, 0, 0},
     };
     for (const auto& t : bad)

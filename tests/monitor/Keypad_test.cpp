@@ -22,26 +22,22 @@ using Bytes = std::vector<uint8_t>;
 // at keypad (k % 8) + 1, except entry 3, which is empty although its key code is 13.
 Bytes historyReply(uint8_t start)
 {
-    Bytes reply = {start,
-                   0, 1, 2, 13, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17,
-                   1, 2, 3, 0, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8};
+    Bytes reply = {start, 0, 1, 2, 13, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17,
+                   1,     2, 3, 0, 5,  6, 7, 8, 1, 2, 3, 4,  5,  6,  7,  8};
     return reply;
 }
 
-std::string line(int keypad, const char* key)
-{
-    return std::to_string(keypad) + "             " + key;
-}
+std::string line(int keypad, const char* key) { return std::to_string(keypad) + "             " + key; }
 
 TEST(KeyHistory, LinesStartAtTheStartPositionAndWrap)
 {
     const KeypadTexts texts;
     const auto lines = keyHistoryLines(decodeKeyHistory(historyReply(5)), texts);
     const std::array<std::string, 16> expected = {
-        line(6, "5"),       line(7, "6"),     line(8, "7"),       line(1, "8"),
-        line(2, "9"),       line(3, "Control"), line(4, "Mem"),   line(5, "Panic"),
-        line(6, "Arm"),     line(7, "Monitor/Stay"), line(8, "Enter"),
-        line(1, "0"),       line(2, "1"),     line(3, "2"),       "", line(5, "4"),
+        line(6, "5"),       line(7, "6"),   line(8, "7"),     line(1, "8"),   line(2, "9"),
+        line(3, "Control"), line(4, "Mem"), line(5, "Panic"), line(6, "Arm"), line(7, "Monitor/Stay"),
+        line(8, "Enter"),   line(1, "0"),   line(2, "1"),     line(3, "2"),   "",
+        line(5, "4"),
     };
     EXPECT_EQ(lines, expected);
 }
@@ -68,10 +64,11 @@ TEST(KeyHistory, AStartPositionAboveFifteenStillStaysInsideTheEntries)
 TEST(KeypadTexts, KeyNamesAndStatusWordsAtFixedPositions)
 {
     const std::pair<size_t, const char*> cases[] = {
-        {0, "0"},           {9, "9"},         {10, "Control"},   {14, "Monitor/Stay"}, {24, "24"},
-        {30, "30"},         {31, "Delay Panic"}, {32, "Combo 1"}, {36, "Tamp Off"},    {37, "Ctrl 0"},
-        {46, "Ctrl 9"},     {47, "Ctrl Prg"}, {55, "Ctrl Rt"},    {56, "Keypad"},      {57, "Flags:"},
-        {60, "Input Done"}, {64, "Bits"},
+        {0, "0"},         {9, "9"},       {10, "Control"},     {14, "Monitor/Stay"},
+        {24, "24"},       {30, "30"},     {31, "Delay Panic"}, {32, "Combo 1"},
+        {36, "Tamp Off"}, {37, "Ctrl 0"}, {46, "Ctrl 9"},      {47, "Ctrl Prg"},
+        {55, "Ctrl Rt"},  {56, "Keypad"}, {57, "Flags:"},      {60, "Input Done"},
+        {64, "Bits"},
     };
     const KeypadTexts texts;
     for (const auto& [index, text] : cases)
@@ -111,12 +108,16 @@ TEST(KeypadStatus, LabelsOfAWrittenOutReply)
 TEST(KeypadStatus, FlagNamesInBitOrderAndOnlyForTheirBits)
 {
     const std::pair<uint8_t, const char*> cases[] = {
-        {0x02, "Flags:"}, {0x00, "Flags:"}, {0x01, "Flags: Alive"}, {0x04, "Flags: Walking"},
-        {0x08, "Flags: Input Done"}, {0x0C, "Flags: Walking Input Done"}, {0xF2, "Flags:"},
+        {0x02, "Flags:"},
+        {0x00, "Flags:"},
+        {0x01, "Flags: Alive"},
+        {0x04, "Flags: Walking"},
+        {0x08, "Flags: Input Done"},
+        {0x0C, "Flags: Walking Input Done"},
+        {0xF2, "Flags:"},
     };
     for (const auto& [flags, text] : cases)
-        EXPECT_EQ(keypadStatusLabels(decodeKeypadStatus(statusReply(flags)), KeypadTexts()).flags, text)
-            << int(flags);
+        EXPECT_EQ(keypadStatusLabels(decodeKeypadStatus(statusReply(flags)), KeypadTexts()).flags, text) << int(flags);
 }
 
 TEST(KeypadRecords, ShortRepliesAreRefused)

@@ -54,10 +54,10 @@ TEST(LiveState, DecodesAWrittenOutReply)
 TEST(LiveState, EachSystemFlagComesFromItsOwnBit)
 {
     const std::pair<std::pair<int, uint8_t>, bool SystemAlarms::*> cases[] = {
-        {{38, 0x01}, &SystemAlarms::mainsFail},      {{38, 0x02}, &SystemAlarms::lowBattery},
-        {{38, 0x04}, &SystemAlarms::panelTamper},    {{38, 0x20}, &SystemAlarms::lineFailure},
-        {{38, 0x40}, &SystemAlarms::callFailure},    {{39, 0x10}, &SystemAlarms::panelTamperAlarm},
-        {{39, 0x20}, &SystemAlarms::keypadTamper},   {{39, 0x80}, &SystemAlarms::panic},
+        {{38, 0x01}, &SystemAlarms::mainsFail},    {{38, 0x02}, &SystemAlarms::lowBattery},
+        {{38, 0x04}, &SystemAlarms::panelTamper},  {{38, 0x20}, &SystemAlarms::lineFailure},
+        {{38, 0x40}, &SystemAlarms::callFailure},  {{39, 0x10}, &SystemAlarms::panelTamperAlarm},
+        {{39, 0x20}, &SystemAlarms::keypadTamper}, {{39, 0x80}, &SystemAlarms::panic},
     };
     for (const auto& [where, member] : cases) {
         Bytes reply(43, 0);
@@ -80,11 +80,18 @@ TEST(LiveState, AShortReplyIsRefusedAndALongerOneReadToItsLayout)
 TEST(IndicatorLights, ZoneFirstMatchingRuleWins)
 {
     const std::pair<uint8_t, ZoneLight> cases[] = {
-        {0x00, ZoneLight::Off},         {0x02, ZoneLight::On},         {0x80, ZoneLight::Bypassed},
-        {0x04, ZoneLight::Alarm},       {0x08, ZoneLight::TwentyFourHourAlarm},
-        {0x10, ZoneLight::EntryTiming}, {0x14, ZoneLight::EntryTiming}, // entry timing wins over alarm
-        {0x0C, ZoneLight::TwentyFourHourAlarm}, {0x84, ZoneLight::Alarm}, {0x82, ZoneLight::Bypassed},
-        {0x61, ZoneLight::Off},         {0xFF, ZoneLight::EntryTiming},
+        {0x00, ZoneLight::Off},
+        {0x02, ZoneLight::On},
+        {0x80, ZoneLight::Bypassed},
+        {0x04, ZoneLight::Alarm},
+        {0x08, ZoneLight::TwentyFourHourAlarm},
+        {0x10, ZoneLight::EntryTiming},
+        {0x14, ZoneLight::EntryTiming}, // entry timing wins over alarm
+        {0x0C, ZoneLight::TwentyFourHourAlarm},
+        {0x84, ZoneLight::Alarm},
+        {0x82, ZoneLight::Bypassed},
+        {0x61, ZoneLight::Off},
+        {0xFF, ZoneLight::EntryTiming},
     };
     for (const auto& [state, light] : cases)
         EXPECT_EQ(zoneLight(state), light) << std::hex << int(state);
@@ -154,7 +161,7 @@ TEST(IndicatorLights, ColoursAndLegends)
 TEST(BatteryVoltage, TwelfthsShownWithTwoDecimals)
 {
     const std::pair<uint8_t, const char*> cases[] = {
-        {165, "13.75"}, {144, "12.00"}, {0, ".00"}, {1, ".08"},  {11, ".92"},
+        {165, "13.75"}, {144, "12.00"}, {0, ".00"},   {1, ".08"},     {11, ".92"},
         {12, "1.00"},   {13, "1.08"},   {17, "1.42"}, {255, "21.25"},
     };
     for (const auto& [twelfths, text] : cases)

@@ -2,8 +2,8 @@
 
 #include "ProtocolRig.h"
 
-#include "link/TextLineTrace.h"
 #include "link/FrameWriter.h"
+#include "link/TextLineTrace.h"
 #include "protocol/RequestFrames.h"
 
 #include <sstream>
@@ -223,9 +223,10 @@ TEST(Connection, CommandsFollowTheOperatorsRights)
 {
     using C = ConnectionCommands;
     const RightsCase cases[] = {
-        {"Everything", {0, 1, 2, 3, 7, 8, 9, 12, 19}, expect({&C::dial, &C::hangup, &C::update, &C::fromPanel, &C::toPanel,
-                                                             &C::synchClock, &C::obtainEvents, &C::realTime,
-                                                             &C::keypadActivity})},
+        {"Everything",
+         {0, 1, 2, 3, 7, 8, 9, 12, 19},
+         expect({&C::dial, &C::hangup, &C::update, &C::fromPanel, &C::toPanel, &C::synchClock, &C::obtainEvents,
+                 &C::realTime, &C::keypadActivity})},
         {"OnlyConnect", {0}, expect({&C::dial, &C::hangup})},
         {"ReadOnly", {0, 2}, expect({&C::dial, &C::hangup, &C::fromPanel})},
         {"EventsAndClock", {0, 8, 9}, expect({&C::dial, &C::hangup, &C::synchClock, &C::obtainEvents})},

@@ -46,10 +46,10 @@ TEST(HostileReplies, GarbageAroundAFrameDoesNotHideIt)
 
 struct HostileCase {
     const char* name;
-    char operation;  // what is under way when the reply comes: 'V', 'E' (image), 'F' (events), 'e', 's', 'R', 'M'
+    char operation; // what is under way when the reply comes: 'V', 'E' (image), 'F' (events), 'e', 's', 'R', 'M'
     // Rewrites the reply to the first request of the operation's command.
     std::function<std::vector<uint8_t>(const Frame& request, std::vector<uint8_t> reply)> rewrite;
-    std::string reason;  // part of the message the connection ends with
+    std::string reason; // part of the message the connection ends with
 };
 
 Frame parsed(const std::vector<uint8_t>& bytes)
@@ -126,8 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                         return fromPanel(f);
                     },
                     "image of 1798 bytes"},
-        HostileCase{"ReadCountAboveTheRequest", 'F',
-                    [](const Frame&, auto r) { return withData(r, 64, 65); },
+        HostileCase{"ReadCountAboveTheRequest", 'F', [](const Frame&, auto r) { return withData(r, 64, 65); },
                     "65 bytes where 64 were asked for"},
         HostileCase{"ReadCountAboveItsData", 'E', [](const Frame&, auto r) { return withData(r, 10, 20); },
                     "carries 10"},

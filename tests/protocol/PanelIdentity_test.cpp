@@ -1,10 +1,10 @@
 // The identify reply's layout and the security code's digits, against bytes written out here.
 
+#include "link/FrameWriter.h"
 #include "protocol/PanelIdentity.h"
 #include "protocol/ProtocolFault.h"
 #include "protocol/RequestFrames.h"
 #include "protocol/SecurityCode.h"
-#include "link/FrameWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +16,14 @@ namespace {
 TEST(PanelIdentity, DecodesTheIdentifyReply)
 {
     const std::vector<uint8_t> data{
-        0x6C, 0x02,                                                  // version 620
-        0x06,                                                        // type 6
-        0x00, 0x10,                                                  // image at 0x1000
-        0x05, 0x07,                                                  // 1797 bytes
-        0x00, 0x08,                                                  // events at 0x0800
-        0x01,                                                        // V.21
-        0x34, 0x12, 0x78, 0x56, 0xBC, 0x9A, 0xF0, 0xDE, 0x11, 0x22,  // five check values
-        1, 2, 3, 4, 5, 0xFF, 0xFF, 0xFF,                             // code 12345
+        0x6C, 0x02,                                                 // version 620
+        0x06,                                                       // type 6
+        0x00, 0x10,                                                 // image at 0x1000
+        0x05, 0x07,                                                 // 1797 bytes
+        0x00, 0x08,                                                 // events at 0x0800
+        0x01,                                                       // V.21
+        0x34, 0x12, 0x78, 0x56, 0xBC, 0x9A, 0xF0, 0xDE, 0x11, 0x22, // five check values
+        1,    2,    3,    4,    5,    0xFF, 0xFF, 0xFF,             // code 12345
     };
     const PanelIdentity id = decodePanelIdentity(data);
     EXPECT_EQ(id.version, 620);
@@ -37,10 +37,7 @@ TEST(PanelIdentity, DecodesTheIdentifyReply)
     EXPECT_EQ(encodePanelIdentity(id), data);
 }
 
-TEST(PanelIdentity, RefusesAShortReply)
-{
-    EXPECT_THROW(decodePanelIdentity(std::vector<uint8_t>(27)), ProtocolFault);
-}
+TEST(PanelIdentity, RefusesAShortReply) { EXPECT_THROW(decodePanelIdentity(std::vector<uint8_t>(27)), ProtocolFault); }
 
 TEST(SecurityCode, DigitsOnTheLine)
 {
@@ -63,11 +60,15 @@ TEST(SecurityCode, ParsingStopsAtTheFirstByteThatIsNoDigit)
 
 TEST(RequestFrames, AreBuiltAsTheLineCarriesThem)
 {
-    EXPECT_EQ(buildFrame(plainRequest('N')), (std::vector<uint8_t>{0x1B, 0x6A, 0x07, 0x4E, 0x00, 0x00, 0x00, 0xAD, 0x69}));
-    EXPECT_EQ(buildFrame(plainRequest('V')), (std::vector<uint8_t>{0x1B, 0x6A, 0x07, 0x56, 0x00, 0x00, 0x00, 0xD4, 0x4F}));
-    EXPECT_EQ(buildFrame(plainRequest('q')), (std::vector<uint8_t>{0x1B, 0x6A, 0x07, 0x71, 0x00, 0x00, 0x00, 0xA6, 0x97}));
+    EXPECT_EQ(buildFrame(plainRequest('N')),
+              (std::vector<uint8_t>{0x1B, 0x6A, 0x07, 0x4E, 0x00, 0x00, 0x00, 0xAD, 0x69}));
+    EXPECT_EQ(buildFrame(plainRequest('V')),
+              (std::vector<uint8_t>{0x1B, 0x6A, 0x07, 0x56, 0x00, 0x00, 0x00, 0xD4, 0x4F}));
+    EXPECT_EQ(buildFrame(plainRequest('q')),
+              (std::vector<uint8_t>{0x1B, 0x6A, 0x07, 0x71, 0x00, 0x00, 0x00, 0xA6, 0x97}));
     const auto read = buildFrame(readRequest(0x1234, 64));
-    EXPECT_EQ(std::vector<uint8_t>(read.begin(), read.begin() + 7), (std::vector<uint8_t>{0x1B, 0x6A, 0x07, 0x45, 0x34, 0x12, 0x40}));
+    EXPECT_EQ(std::vector<uint8_t>(read.begin(), read.begin() + 7),
+              (std::vector<uint8_t>{0x1B, 0x6A, 0x07, 0x45, 0x34, 0x12, 0x40}));
     const std::vector<uint8_t> bytes(33, 1);
     EXPECT_THROW(writeRequest(0, bytes), std::invalid_argument);
     const Frame code = securityCodeRequest(42);

@@ -63,7 +63,11 @@ public:
     void readCompleted() override { ++reads; }
     void writeCompleted() override { ++writes; }
     void securityCodeSent() override { ++codesSent; }
-    void eventsRead(const EventBuffer& b) override { events = b; ++eventReads; }
+    void eventsRead(const EventBuffer& b) override
+    {
+        events = b;
+        ++eventReads;
+    }
     void eventsCleared() override { ++clears; }
     void protocolFault(const std::string& reason) override { faults.push_back(reason); }
     void connectionEnded() override { ++ends; }

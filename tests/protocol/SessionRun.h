@@ -15,7 +15,7 @@ struct SessionRun {
     bool finished = false;
     std::optional<std::string> failure;
     std::vector<std::string> progress;
-    int64_t ticks = 0;  // from the start to the end of the session
+    int64_t ticks = 0; // from the start to the end of the session
 
     bool said(const std::string& line) const
     {

@@ -63,8 +63,8 @@ TEST(Transfers, AReadOfWhatThePanelHoldsNeedsNoRequest)
 TEST(Transfers, AReadFetchesTheBlocksThatDifferWhole)
 {
     ProtocolRig rig;
-    rig.assign("Zone_Class[0].EntryDelay=33");    // block 1
-    rig.assign("User_Class[3].Code=4321");        // block 3
+    rig.assign("Zone_Class[0].EntryDelay=33"); // block 1
+    rig.assign("User_Class[3].Code=4321");     // block 3
     rig.connect();
     ASSERT_TRUE(rig.protocol->fromPanel());
     ASSERT_TRUE(rig.runUntil([&] { return rig.observer.reads == 1; }));
@@ -86,10 +86,10 @@ TEST(Transfers, AWriteAfterAReadSendsOnlyTheChangedBytes)
     ASSERT_TRUE(rig.protocol->fromPanel());
     ASSERT_TRUE(rig.runUntilIdle());
 
-    rig.assign("Zone_Class[0].EntryDelay=33");     // image byte 0
-    rig.assign("Zone_Class[10].EntryDelay=40");    // image byte 20, within the first run
-    rig.assign("Misc_Class[0].ZoneScanCount=7");   // image byte 162
-    rig.assign("Scene_Class[1].Retries=9");        // image byte 712
+    rig.assign("Zone_Class[0].EntryDelay=33");   // image byte 0
+    rig.assign("Zone_Class[10].EntryDelay=40");  // image byte 20, within the first run
+    rig.assign("Misc_Class[0].ZoneScanCount=7"); // image byte 162
+    rig.assign("Scene_Class[1].Retries=9");      // image byte 712
     const size_t before = rig.requests.size();
     ASSERT_TRUE(rig.protocol->toPanel());
     ASSERT_TRUE(rig.runUntil([&] { return rig.observer.writes == 1; }));
@@ -109,8 +109,8 @@ TEST(Transfers, AWriteAfterAReadSendsOnlyTheChangedBytes)
 TEST(Transfers, AWriteWithoutAReferenceSendsTheDifferingBlocksWhole)
 {
     ProtocolRig rig;
-    rig.assign("Misc_Class[0].ZoneScanCount=7");  // block 1 only
-    rig.assign("Dial_Class[0].MicDtmf=77");        // block 2
+    rig.assign("Misc_Class[0].ZoneScanCount=7"); // block 1 only
+    rig.assign("Dial_Class[0].MicDtmf=77");      // block 2
     rig.connect();
     ASSERT_TRUE(rig.protocol->toPanel());
     ASSERT_TRUE(rig.runUntil([&] { return rig.observer.writes == 1; }));

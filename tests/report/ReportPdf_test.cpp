@@ -56,10 +56,9 @@ TEST_F(ReportPdfTest, TheWholeReportReadsBackWithItsHeadingsInOrder)
     ASSERT_EQ(report.exitCode, 0) << report.err;
     const std::string text = commandOutput("pdftotext '" + (folder / "report.pdf").string() + "' -");
     size_t at = 0;
-    for (const char* heading : {"Miscellaneous Information", "User Information", "Zone Information",
-                                "Area Information", "Output Information", "Keypad Information", "Time Zones",
-                                "Radio Devices", "Pendants", "Times", "Phone Numbers", "Scenarios",
-                                "Dialler Information"}) {
+    for (const char* heading : {"Miscellaneous Information", "User Information", "Zone Information", "Area Information",
+                                "Output Information", "Keypad Information", "Time Zones", "Radio Devices", "Pendants",
+                                "Times", "Phone Numbers", "Scenarios", "Dialler Information"}) {
         const size_t found = text.find(heading, at);
         ASSERT_NE(found, std::string::npos) << heading << " missing after position " << at;
         at = found + 1;
@@ -69,9 +68,10 @@ TEST_F(ReportPdfTest, TheWholeReportReadsBackWithItsHeadingsInOrder)
 
     // Page images for the screenshots come straight from the file.
     const std::string prefix = (folder / "page").string();
-    EXPECT_EQ(std::system(("pdftoppm -png -r 40 -f 1 -l 1 '" + (folder / "report.pdf").string() + "' '" + prefix +
-                           "'").c_str()),
-              0);
+    EXPECT_EQ(
+        std::system(
+            ("pdftoppm -png -r 40 -f 1 -l 1 '" + (folder / "report.pdf").string() + "' '" + prefix + "'").c_str()),
+        0);
     bool image = false;
     for (const auto& entry : fs::directory_iterator(folder))
         image = image || entry.path().extension() == ".png";

@@ -26,9 +26,18 @@ TEST(ReportSections, OneSectionSelectedStartsOnTheFirstPageWithNoEmptyPage)
 TEST(ReportSections, EverySectionStartsOnAPageOfItsOwn)
 {
     const RecordingPage page = printed(defaultSnapshot());
-    const char* headings[] = {"Miscellaneous Information", "User Information", "Zone Information",
-                              "Area Information", "Output Information", "Keypad Information", "Time Zones",
-                              "Radio Devices", "Pendants", "Times", "Phone Numbers", "Scenarios",
+    const char* headings[] = {"Miscellaneous Information",
+                              "User Information",
+                              "Zone Information",
+                              "Area Information",
+                              "Output Information",
+                              "Keypad Information",
+                              "Time Zones",
+                              "Radio Devices",
+                              "Pendants",
+                              "Times",
+                              "Phone Numbers",
+                              "Scenarios",
                               "Dialler Information"};
     // A heading is drawn in the header's font below the title; some also name rows elsewhere.
     const auto headingsDrawn = [&](const char* heading) {
@@ -90,8 +99,11 @@ TEST(ReportSections, NotesArePrintedInsteadOfTheNoNotesLine)
 TEST(ReportSections, DiallerModesPrintTheirCaptionsAndModeFourLongDtmf)
 {
     const std::pair<uint8_t, const char*> cases[] = {
-        {0, "Outgoing Calls Disabled"}, {1, "Outgoing Calls Enabled"}, {2, "Use Decadic Dialling"},
-        {3, "Use Reverse Decadic Dialling"}, {4, "Long DTMF"},
+        {0, "Outgoing Calls Disabled"},
+        {1, "Outgoing Calls Enabled"},
+        {2, "Use Decadic Dialling"},
+        {3, "Use Reverse Decadic Dialling"},
+        {4, "Long DTMF"},
     };
     for (const auto& [mode, text] : cases) {
         ReportSnapshot s = defaultSnapshot(selectionBit(ReportSection::Dialler));
@@ -110,8 +122,7 @@ TEST(ReportSections, EachAreaShowsItsOwnPaMessageAndMode)
     s.panel.areas.record(1).setPa(AreaRecord::PaMessages, {7, 3}, 5);
     const RecordingPage page = printed(s);
 
-    EXPECT_EQ(valuesOf(rowAfter(page, "PA Messages", "Entry Period")),
-              (Values{{340, "5"}, {480, "0"}, {620, "12"}}));
+    EXPECT_EQ(valuesOf(rowAfter(page, "PA Messages", "Entry Period")), (Values{{340, "5"}, {480, "0"}, {620, "12"}}));
     EXPECT_EQ(valuesOf(rowAfter(page, "Entry Period", "Mode")), (Values{{340, "Sgl Hi"}, {620, "+Siren"}}));
     EXPECT_EQ(valuesOf(rowAfter(page, "PA Messages", "Door Open Too Long")),
               (Values{{340, "0"}, {480, "7"}, {620, "0"}}));
@@ -171,7 +182,8 @@ TEST(ReportSections, OutputsShowTheAreasThatDriveThem)
     const Values armed = valuesOf(rowAfter(page, "Area Information", "Alarm when Armed"));
     ASSERT_EQ(armed.size(), 8u);
     EXPECT_EQ(armed[0].second, "ABC");
-    EXPECT_EQ(valuesOf(rowAfter(page, "Area Information", "Alarm in Stay Mode"))[1], (std::pair<int, std::string>{340, "ABC"}));
+    EXPECT_EQ(valuesOf(rowAfter(page, "Area Information", "Alarm in Stay Mode"))[1],
+              (std::pair<int, std::string>{340, "ABC"}));
     EXPECT_EQ(valuesOf(rowAfter(page, "Area Information", "Alarm in Stay Mode"))[0].second, "_");
 }
 

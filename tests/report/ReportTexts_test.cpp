@@ -48,20 +48,32 @@ TEST(ReportCaptions, CaptionsSitAtTheirFixedPositions)
         const char* text;
     };
     const Case cases[] = {
-        {ReportSection::Misc, 7, "Mains Detection"},        {ReportSection::Misc, 36, "Remote Outputs"},
-        {ReportSection::Misc, 47, "Keypad Medical"},        {ReportSection::Misc, 53, "** No notes on file for this installation **"},
+        {ReportSection::Misc, 7, "Mains Detection"},
+        {ReportSection::Misc, 36, "Remote Outputs"},
+        {ReportSection::Misc, 47, "Keypad Medical"},
+        {ReportSection::Misc, 53, "** No notes on file for this installation **"},
         {ReportSection::Misc, 59, "Repeat High Volume with Siren"},
-        {ReportSection::Users, 13, "Can Enter Installer Mode"}, {ReportSection::Users, 21, "Installer"},
-        {ReportSection::Zones, 40, "Access Control REX Input"}, {ReportSection::Zones, 43, "Soak Test"},
-        {ReportSection::Areas, 24, "Follow Disarm"},        {ReportSection::Areas, 57, "Notify Restores at Disarm"},
-        {ReportSection::Areas, 65, "Door Open Too Long"},   {ReportSection::Areas, 69, "Remote Control Messages"},
-        {ReportSection::Outputs, 37, "Intelligent Smoke Reset"}, {ReportSection::Outputs, 51, "Follow Disarm"},
-        {ReportSection::Keypads, 30, "LEDs Off When Armed"}, {ReportSection::TimeZones, 11, "Inverted"},
-        {ReportSection::Radios, 17, "PowerMax Supervised"}, {ReportSection::Pendants, 19, "Delayed Panic"},
-        {ReportSection::Pendants, 24, "Visonic"},           {ReportSection::Times, 20, "Zone Activation Timeout"},
-        {ReportSection::Numbers, 18, "Ignore Domestic Kissoff"}, {ReportSection::Scenes, 3, "Retries"},
+        {ReportSection::Users, 13, "Can Enter Installer Mode"},
+        {ReportSection::Users, 21, "Installer"},
+        {ReportSection::Zones, 40, "Access Control REX Input"},
+        {ReportSection::Zones, 43, "Soak Test"},
+        {ReportSection::Areas, 24, "Follow Disarm"},
+        {ReportSection::Areas, 57, "Notify Restores at Disarm"},
+        {ReportSection::Areas, 65, "Door Open Too Long"},
+        {ReportSection::Areas, 69, "Remote Control Messages"},
+        {ReportSection::Outputs, 37, "Intelligent Smoke Reset"},
+        {ReportSection::Outputs, 51, "Follow Disarm"},
+        {ReportSection::Keypads, 30, "LEDs Off When Armed"},
+        {ReportSection::TimeZones, 11, "Inverted"},
+        {ReportSection::Radios, 17, "PowerMax Supervised"},
+        {ReportSection::Pendants, 19, "Delayed Panic"},
+        {ReportSection::Pendants, 24, "Visonic"},
+        {ReportSection::Times, 20, "Zone Activation Timeout"},
+        {ReportSection::Numbers, 18, "Ignore Domestic Kissoff"},
+        {ReportSection::Scenes, 3, "Retries"},
         {ReportSection::Dialler, 34, "Send 24 Hours to Voice or Domestic"},
-        {ReportSection::Dialler, 45, "Battery Low Voice Message"}, {ReportSection::Dialler, 77, "Dial Prefix"},
+        {ReportSection::Dialler, 45, "Battery Low Voice Message"},
+        {ReportSection::Dialler, 77, "Dial Prefix"},
     };
     for (const Case& k : cases)
         EXPECT_EQ(c.caption(ReportCaptions::listOf(k.section), k.item), k.text)
@@ -89,8 +101,8 @@ TEST(ReportSelection, SectionListsByNumberOrName)
 {
     EXPECT_EQ(parseSectionList("2"), selectionBit(ReportSection::Users));
     EXPECT_EQ(parseSectionList("1, time zones,13"), selectionBit(ReportSection::Misc) |
-                                                       selectionBit(ReportSection::TimeZones) |
-                                                       selectionBit(ReportSection::Dialler));
+                                                        selectionBit(ReportSection::TimeZones) |
+                                                        selectionBit(ReportSection::Dialler));
     EXPECT_EQ(parseSectionList("Radio Devices"), 1u << 7);
     for (const char* bad : {"", "0", "14", "Users,", "Zone", "2x"})
         EXPECT_THROW(parseSectionList(bad), std::invalid_argument) << bad;

@@ -68,7 +68,8 @@ std::vector<std::string> InstallationFolders::setupLogTexts(const std::string& p
     return texts;
 }
 
-std::string installerLogText(const std::string& productCode, const std::string& folderLine,
+std::string installerLogText(const std::string& productCode,
+                             const std::string& folderLine,
                              const std::string& lineEnd) {
     std::ostringstream text;
     for (int line = 1; line <= 11; ++line) {

@@ -26,7 +26,8 @@ public:
     const fs::path installerLog;
 
     // Writes the installer's log naming this product code (line 12) and application folder.
-    void writeInstallerLog(const std::string& productCode, const std::string& applicationFolder,
+    void writeInstallerLog(const std::string& productCode,
+                           const std::string& applicationFolder,
                            const std::string& lineEnd = "\n") const;
     void writeInstallerLog(const std::string& productCode) const;
 
@@ -37,7 +38,8 @@ public:
 };
 
 // The installer log's text, with line 12 and the line two after "%APPFOLDER%" filled in.
-std::string installerLogText(const std::string& productCode, const std::string& folderLine,
+std::string installerLogText(const std::string& productCode,
+                             const std::string& folderLine,
                              const std::string& lineEnd = "\n");
 
 void writeFile(const fs::path& path, const std::string& content = "data");

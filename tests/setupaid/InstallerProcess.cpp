@@ -25,7 +25,8 @@ bool changeRoot(const std::string& root) {
     return unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && chroot(root.c_str()) == 0;
 }
 
-[[noreturn]] void runChild(const InstallerSettings& settings, const InstallerSteps& steps,
+[[noreturn]] void runChild(const InstallerSettings& settings,
+                           const InstallerSteps& steps,
                            int errorPipe) {
     dup2(errorPipe, STDERR_FILENO);
     close(errorPipe);

@@ -11,7 +11,9 @@ class SetupAidLibrary {
 public:
     using AllowInstallationFunction = int (*)(void* installerWindow);
     using FoldersFunction = void (*)(char* buffer, int unused);
-    using ComponentSelectionFunction = void (*)(const char* component, int* selected, int* enabled,
+    using ComponentSelectionFunction = void (*)(const char* component,
+                                                int* selected,
+                                                int* enabled,
                                                 int unused);
     using FinishDeploymentFunction = void (*)(const char* installerLogPath);
 

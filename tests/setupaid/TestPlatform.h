@@ -49,7 +49,9 @@ public:
 
     std::string localeLanguageAbbreviation() override { return language; }
 
-    MessageAnswer showMessage(WindowHandle, const std::string& caption, const std::string& text,
+    MessageAnswer showMessage(WindowHandle,
+                              const std::string& caption,
+                              const std::string& text,
                               MessageButtons buttons) override {
         shown.push_back({caption, text, buttons});
         if (answers.empty()) {

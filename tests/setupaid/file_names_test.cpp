@@ -22,17 +22,25 @@ TEST_P(FileNamePatternTest, MatchesAsWindowsDoesWithoutRegardToCase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Patterns, FileNamePatternTest,
-    ::testing::Values(
-        PatternCase{"*.INI", "ENG.INI", true}, PatternCase{"*.INI", "kvt16.ini", true},
-        PatternCase{"*.INI", "ENG.INI.BAK", false}, PatternCase{"*.INI", "INI", false},
-        PatternCase{"*.INI", ".ini", true}, PatternCase{"*.ELT", "site.elt", true},
-        PatternCase{"*.ELT", "site.ELTX", false}, PatternCase{"ELL*.*", "ELL.INI", true},
-        PatternCase{"ELL*.*", "ellipse.txt", true}, PatternCase{"ELL*.*", "ELL", true},
-        PatternCase{"ELL*.*", "ELLTEXT", true}, PatternCase{"ELL*.*", "CELL.DAT", false},
-        PatternCase{"ELL*.*", "EL.INI", false}, PatternCase{"A?C.*", "abc.x", true},
-        PatternCase{"A?C.*", "ac.x", false},
-        PatternCase{"*a*a*a*a*b", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", false}));
+    Patterns,
+    FileNamePatternTest,
+    ::testing::Values(PatternCase{"*.INI", "ENG.INI", true},
+                      PatternCase{"*.INI", "kvt16.ini", true},
+                      PatternCase{"*.INI", "ENG.INI.BAK", false},
+                      PatternCase{"*.INI", "INI", false},
+                      PatternCase{"*.INI", ".ini", true},
+                      PatternCase{"*.ELT", "site.elt", true},
+                      PatternCase{"*.ELT", "site.ELTX", false},
+                      PatternCase{"ELL*.*", "ELL.INI", true},
+                      PatternCase{"ELL*.*", "ellipse.txt", true},
+                      PatternCase{"ELL*.*", "ELL", true},
+                      PatternCase{"ELL*.*", "ELLTEXT", true},
+                      PatternCase{"ELL*.*", "CELL.DAT", false},
+                      PatternCase{"ELL*.*", "EL.INI", false},
+                      PatternCase{"A?C.*", "abc.x", true},
+                      PatternCase{"A?C.*", "ac.x", false},
+                      PatternCase{"*a*a*a*a*b", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                                  false}));
 
 TEST(PathText, JoinsWithOneSeparator) {
     EXPECT_EQ(joinPath("/opt/kvt16", "KVT16i.CF"), "/opt/kvt16/KVT16i.CF");

@@ -42,7 +42,8 @@ protected:
     // One installation: AllowInstallation in the setup folder, then FinishDeployment.
     // finishCount > 1 calls FinishDeployment again within the same loading, with
     // betweenCalls run before each repeat.
-    InstallerOutcome install(const InstallerSettings& installer, int finishCount = 1,
+    InstallerOutcome install(const InstallerSettings& installer,
+                             int finishCount = 1,
                              const std::function<void()>& betweenCalls = {}) const {
         const std::string logPath = folders.installerLog.string();
         const std::string elsewhere = folders.root.string();
@@ -201,7 +202,8 @@ TEST_P(OverwriteQuestionTest, OverwritesCustomerDatabaseOnlyOnYes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Answers, OverwriteQuestionTest,
+    Answers,
+    OverwriteQuestionTest,
     ::testing::Values(OverwriteCase{"NoOneToAskKeepsData", std::nullopt, "KVT16i.CF", false},
                       OverwriteCase{"NoKeepsData", "no", "KVT16i.CF", false},
                       OverwriteCase{"YesOverwrites", "yes", "KVT16i.CF", true},
@@ -233,7 +235,8 @@ TEST_P(LanguageCleanupTest, KeepsLocaleEnglishHebrewAndOtherIniFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Locales, LanguageCleanupTest,
+    Locales,
+    LanguageCleanupTest,
     ::testing::Values(
         LanguageCase{"English",
                      "ENG",
@@ -281,7 +284,8 @@ TEST_P(ProductTableTest, ProductCodeDecidesDatabaseAndLanguageCleanup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Codes, ProductTableTest,
+    Codes,
+    ProductTableTest,
     ::testing::Values(ProductCase{"ThisSystem", "KVT16I-0602", true, true},
                       ProductCase{"ThisSystemCodeIsExactCase", "kvt16i-0602", false, true},
                       ProductCase{"UnknownProduct", "OTHER-1", false, true},

@@ -41,7 +41,8 @@ TEST_P(InstallerLogTest, TakesProductCodeAndApplicationFolder) {
 const std::string LongLine(5000, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
-    Logs, InstallerLogTest,
+    Logs,
+    InstallerLogTest,
     ::testing::Values(
         LogCase{"Typical",
                 elevenLines() + "KVT16I\n[Folders]\n%APPFOLDER%\nApp\n/opt/kvt16\nmore\n", "KVT16I",

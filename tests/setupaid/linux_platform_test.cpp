@@ -49,7 +49,8 @@ TEST_P(ScriptedAnswerTest, TakesScriptedAnswerOrSafeDefault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Answers, ScriptedAnswerTest,
+    Answers,
+    ScriptedAnswerTest,
     ::testing::Values(AnswerCase{std::nullopt, MessageButtons::YesNo, MessageAnswer::No},
                       AnswerCase{std::nullopt, MessageButtons::OkCancel, MessageAnswer::Ok},
                       AnswerCase{std::nullopt, MessageButtons::Ok, MessageAnswer::Ok},
@@ -91,13 +92,19 @@ TEST_P(LocaleAbbreviationTest, GivesWindowsAbbreviatedLanguageName) {
     EXPECT_EQ(posixLocaleAbbreviation(GetParam().locale), GetParam().abbreviation);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, LocaleAbbreviationTest,
-    ::testing::Values(LocaleCase{"en_GB.UTF-8", "ENG"}, LocaleCase{"en_US.UTF-8", "ENU"},
-                      LocaleCase{"en_IN", "ENU"}, LocaleCase{"de_DE@euro", "DEU"},
-                      LocaleCase{"de_AT.UTF-8", "DEA"}, LocaleCase{"he_IL.UTF-8", "HEB"},
-                      LocaleCase{"el_GR.UTF-8", "ELL"}, LocaleCase{"C.UTF-8", "ENU"},
-                      LocaleCase{"POSIX", "ENU"}, LocaleCase{"xx_YY", ""}, LocaleCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(Locales,
+                         LocaleAbbreviationTest,
+                         ::testing::Values(LocaleCase{"en_GB.UTF-8", "ENG"},
+                                           LocaleCase{"en_US.UTF-8", "ENU"},
+                                           LocaleCase{"en_IN", "ENU"},
+                                           LocaleCase{"de_DE@euro", "DEU"},
+                                           LocaleCase{"de_AT.UTF-8", "DEA"},
+                                           LocaleCase{"he_IL.UTF-8", "HEB"},
+                                           LocaleCase{"el_GR.UTF-8", "ELL"},
+                                           LocaleCase{"C.UTF-8", "ENU"},
+                                           LocaleCase{"POSIX", "ENU"},
+                                           LocaleCase{"xx_YY", ""},
+                                           LocaleCase{"", ""}));
 
 TEST(EnvironmentLocale, SetupAidLocaleOverridesLocale) {
     const ScopedVariable locale("LC_ALL", "de_DE.UTF-8");

@@ -43,12 +43,19 @@ TEST_P(AllowInstallationTest, AsksUntilEnvironmentClosedOrCancelled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Environment, AllowInstallationTest,
+    Environment,
+    AllowInstallationTest,
     ::testing::Values(RunningEnvironmentCase{"NotRunning", 0, {}, true, 0},
-                      RunningEnvironmentCase{
-                          "ClosedAfterTwoOks", 2, {MessageAnswer::Ok, MessageAnswer::Ok}, true, 2},
-                      RunningEnvironmentCase{
-                          "Cancelled", 3, {MessageAnswer::Ok, MessageAnswer::Cancel}, false, 2}),
+                      RunningEnvironmentCase{"ClosedAfterTwoOks",
+                                             2,
+                                             {MessageAnswer::Ok, MessageAnswer::Ok},
+                                             true,
+                                             2},
+                      RunningEnvironmentCase{"Cancelled",
+                                             3,
+                                             {MessageAnswer::Ok, MessageAnswer::Cancel},
+                                             false,
+                                             2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DevelopmentEnvironmentFolders, OfferOnlyVersionsFoundInRegistry) {

@@ -49,7 +49,9 @@ TEST(SimulatedLine, BytesTakeTheirTimeBothWays)
     SerialPort& port = line.programPort();
     port.open("sim", 300);
     std::vector<std::pair<int64_t, std::vector<uint8_t>>> heard;
-    port.setReceiveHandler([&](std::span<const uint8_t> b) { heard.push_back({line.nanoseconds(), {b.begin(), b.end()}}); });
+    port.setReceiveHandler([&](std::span<const uint8_t> b) {
+        heard.push_back({line.nanoseconds(), {b.begin(), b.end()}});
+    });
     const std::vector<uint8_t> bytes{1, 2, 3};
     port.write(bytes);
     line.runTicks(1);

@@ -135,7 +135,8 @@ TEST_F(SimulatedModemTest, TheGuardTimeIsASecond)
         ticks(c.silenceBefore);
         send("+++");
         ticks(c.silenceAfter);
-        EXPECT_EQ(modem.state() == SimulatedModem::State::Escaped, c.escaped) << c.silenceBefore << " " << c.silenceAfter;
+        EXPECT_EQ(modem.state() == SimulatedModem::State::Escaped, c.escaped)
+            << c.silenceBefore << " " << c.silenceAfter;
     }
 }
 

@@ -98,10 +98,7 @@ SimulatedPanelProcess::SimulatedPanelProcess(const std::filesystem::path& folder
     }
 }
 
-SimulatedPanelProcess::~SimulatedPanelProcess()
-{
-    stop(SIGKILL);
-}
+SimulatedPanelProcess::~SimulatedPanelProcess() { stop(SIGKILL); }
 
 int SimulatedPanelProcess::stop(int signal)
 {

@@ -12,7 +12,7 @@
 namespace kvt::test {
 
 struct ProgramResult {
-    int exitCode = -1;  // -1 when it had to be killed or did not exit normally
+    int exitCode = -1; // -1 when it had to be killed or did not exit normally
     std::string out;
     std::string err;
 };

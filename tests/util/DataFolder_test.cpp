@@ -20,16 +20,17 @@ TEST_P(DataFolderChoice, FollowsTheOrderOfSources)
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, DataFolderChoice,
-    ::testing::Values(
-        DataFolderCase{"OptionFirst", {"/opt/d", "/env/d", "/xdg", "/home/t"}, "/opt/d"},
-        DataFolderCase{"EnvironmentNext", {std::nullopt, "/env/d", "/xdg", "/home/t"}, "/env/d"},
-        DataFolderCase{"EmptyOptionIgnored", {"", "/env/d", std::nullopt, "/home/t"}, "/env/d"},
-        DataFolderCase{"XdgDataHome", {std::nullopt, std::nullopt, "/xdg", "/home/t"}, "/xdg/kvt16i"},
-        DataFolderCase{"RelativeXdgIgnored", {std::nullopt, std::nullopt, "rel", "/home/t"},
-                       "/home/t/.local/share/kvt16i"},
-        DataFolderCase{"HomeDefault", {std::nullopt, std::nullopt, std::nullopt, "/home/t"},
-                       "/home/t/.local/share/kvt16i"},
-        DataFolderCase{"NothingAtAll", {}, "."}),
+    ::testing::Values(DataFolderCase{"OptionFirst", {"/opt/d", "/env/d", "/xdg", "/home/t"}, "/opt/d"},
+                      DataFolderCase{"EnvironmentNext", {std::nullopt, "/env/d", "/xdg", "/home/t"}, "/env/d"},
+                      DataFolderCase{"EmptyOptionIgnored", {"", "/env/d", std::nullopt, "/home/t"}, "/env/d"},
+                      DataFolderCase{"XdgDataHome", {std::nullopt, std::nullopt, "/xdg", "/home/t"}, "/xdg/kvt16i"},
+                      DataFolderCase{"RelativeXdgIgnored",
+                                     {std::nullopt, std::nullopt, "rel", "/home/t"},
+                                     "/home/t/.local/share/kvt16i"},
+                      DataFolderCase{"HomeDefault",
+                                     {std::nullopt, std::nullopt, std::nullopt, "/home/t"},
+                                     "/home/t/.local/share/kvt16i"},
+                      DataFolderCase{"NothingAtAll", {}, "."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DataFolderOption, IsTakenOutOfTheWordsWhereverItStands)

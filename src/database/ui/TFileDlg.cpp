@@ -30,8 +30,8 @@ FileDialogList fileDialogList(const std::vector<std::string>& items)
 
 TFileDlg::TFileDlg(TDMod& dataModule, CustomerDatabase& database, PanelDefinition& panel, SiteSource site,
                    QWidget* parent)
-    : FormDialog(dataModule, kTextSection, kStateSection, parent), panel_(panel),
-      site_(std::move(site)), questions_(this), model_(database, questions_)
+    : FormDialog(dataModule, kTextSection, kStateSection, parent), panel_(panel), site_(std::move(site)),
+      questions_(this), model_(database, questions_)
 {
     build();
     const FileDialogList& builtIn = FileLst();
@@ -77,10 +77,7 @@ void TFileDlg::build()
     layout->addWidget(buttons);
 }
 
-void TFileDlg::textsRestored()
-{
-    model_.setXFileLst(fileDialogList(items(kListName)));
-}
+void TFileDlg::textsRestored() { model_.setXFileLst(fileDialogList(items(kListName))); }
 
 void TFileDlg::prepare(std::size_t folder, FileDialogMode mode, bool mayUpdateDefaults)
 {

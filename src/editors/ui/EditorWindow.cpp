@@ -16,8 +16,7 @@ constexpr std::string_view kItems = ".Items";
 } // namespace
 
 EditorWindow::EditorWindow(TDMod& dataModule, const FormTexts& builtIn, QWidget* parent)
-    : QDialog(parent), dataModule_(dataModule), builtIn_(builtIn), texts_(dataModule, builtIn.section()),
-      view_(*this)
+    : QDialog(parent), dataModule_(dataModule), builtIn_(builtIn), texts_(dataModule, builtIn.section()), view_(*this)
 {
     setObjectName(QString::fromStdString(builtIn.section()));
     view_.setTexts(&texts_.texts());

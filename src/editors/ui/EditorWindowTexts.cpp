@@ -11,9 +11,9 @@ namespace kvt::ui {
 namespace {
 
 // The hub's buttons in the order of the language file's sections.
-constexpr const char* kEditorButtons[] = {"UserBtn",  "ZoneBtn",  "PartnBtn", "OutsBtn", "KbdBtn",   "TZoneBtn",
-                                          "RadioBtn", "PendBtn",  "PhoneBtn", "SceneBtn", "DialBtn", "MiscBtn",
-                                          "MsgBtn"};
+constexpr const char* kEditorButtons[] = {"UserBtn",  "ZoneBtn",  "PartnBtn", "OutsBtn",  "KbdBtn",
+                                          "TZoneBtn", "RadioBtn", "PendBtn",  "PhoneBtn", "SceneBtn",
+                                          "DialBtn",  "MiscBtn",  "MsgBtn"};
 
 } // namespace
 

@@ -8,8 +8,8 @@
 namespace kvt::ui {
 
 TDialForm::TDialForm(const EditorContext& context, QWidget* parent)
-    : FormEditorWindow(context.dataModule, dial_editor::texts(), parent),
-      editor_(context.panel, view(), context.login), factory_({&dial_editor::bindings()}, dial_editor::texts())
+    : FormEditorWindow(context.dataModule, dial_editor::texts(), parent), editor_(context.panel, view(), context.login),
+      factory_({&dial_editor::bindings()}, dial_editor::texts())
 {
     auto* body = new QWidget;
     auto* layout = new QVBoxLayout(body);

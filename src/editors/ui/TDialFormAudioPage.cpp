@@ -1,8 +1,8 @@
 // The dialler editor's "Audio" page: the microphone code and when the keypad and output 1 listen.
 #include "editors/ui/TDialForm.h"
 
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 
 namespace kvt::ui {
 

@@ -4,8 +4,8 @@
 
 #include "editors/ui/DialHelpButton.h"
 
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 

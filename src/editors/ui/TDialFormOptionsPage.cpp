@@ -15,8 +15,9 @@ void TDialForm::optionsPage(QWidget& page)
                 "ChkSwt", "ChkPan", "ChkFir", "ChkMed", "Chk24Hr"},
                2);
     layout->addWidget(options);
-    layout->addWidget(groupOf("TestGrp", &page, factory_, {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "TimStart"}),
-                      0, Qt::AlignTop);
+    layout->addWidget(
+        groupOf("TestGrp", &page, factory_, {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "TimStart"}), 0,
+        Qt::AlignTop);
 }
 
 } // namespace kvt::ui

@@ -25,8 +25,8 @@ namespace kvt::ui {
 namespace {
 
 // The category buttons in the hub's order (two columns).
-constexpr const char* kCategoryButtons[] = {"UserBtn",  "ZoneBtn",  "PartnBtn", "OutsBtn",  "KbdBtn",
-                                            "MsgBtn",   "TZoneBtn", "RadioBtn", "PendBtn",  "TimesBtn",
+constexpr const char* kCategoryButtons[] = {"UserBtn",  "ZoneBtn",  "PartnBtn", "OutsBtn", "KbdBtn",
+                                            "MsgBtn",   "TZoneBtn", "RadioBtn", "PendBtn", "TimesBtn",
                                             "PhoneBtn", "SceneBtn", "DialBtn",  "MiscBtn"};
 
 } // namespace

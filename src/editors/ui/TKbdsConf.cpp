@@ -5,8 +5,8 @@
 #include "model/AreaRecord.h"
 
 #include <QGroupBox>
-#include <QTabWidget>
 #include <QHBoxLayout>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace kvt::ui {

@@ -40,14 +40,14 @@ void TMiscForm::basicPage(QWidget& page)
 
 void TMiscForm::paPage(QWidget& page)
 {
-    static const char* kNumbers[] = {"MainsNumb", "BattNumb", "TampNumb", "ZTampNumb",
-                                     "PenPanNumb", "PanNumb", "FireNumb", "MediNumb"};
+    static const char* kNumbers[] = {"MainsNumb",  "BattNumb", "TampNumb", "ZTampNumb",
+                                     "PenPanNumb", "PanNumb",  "FireNumb", "MediNumb"};
     constexpr int kFirstGroup = 3;
     auto* grid = new QWidget(&page);
     std::vector<Cell> groups;
     for (size_t g = 0; g < std::size(kNumbers); ++g)
-        groups.emplace_back(paGroup("PaGrp" + std::to_string(kFirstGroup + static_cast<int>(g)), kNumbers[g], grid,
-                                    factory_));
+        groups.emplace_back(
+            paGroup("PaGrp" + std::to_string(kFirstGroup + static_cast<int>(g)), kNumbers[g], grid, factory_));
     layOutGrid(*grid, factory_, groups, 2);
     auto* layout = new QVBoxLayout(&page);
     layout->addWidget(grid);

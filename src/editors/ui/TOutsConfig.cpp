@@ -42,7 +42,8 @@ TOutsConfig::TOutsConfig(const EditorContext& context, TTimeZones& picker, QWidg
     auto* inner = new QTabWidget(areaPage);
     inner->setObjectName("AreaTabs");
     areaDetailsNotebook(
-        *inner, factory_, [](const std::string& letter) { return std::vector<Cell>{output_editor::areaChecks(letter)}; },
+        *inner, factory_,
+        [](const std::string& letter) { return std::vector<Cell>{output_editor::areaChecks(letter)}; },
         [this](QTabWidget& t, const std::string& name) { return addPage(t, name); });
     areaLayout->addWidget(inner);
     layout->addWidget(tabs);
@@ -62,10 +63,10 @@ void TOutsConfig::basicPage(QWidget& page)
     layout->addWidget(buttons);
     auto* boxes = new QWidget(&page);
     layOutGrid(*boxes, factory_,
-               {"OutputInvert", "OutputFlash", "OutputOneShot", "OutputRetrig", "OutputDTMF", "OutputKbd",
-                "OutputDFlash", "Hr24Fl", "OutputKbdPan", "KbdFire", "KbdMedi", "OutputDuress", "KTamp",
-                "OutputPenPan", "Hour24", "Fire24", "OutputZTamp", "OutputPanTamp", "OutputMains", "OutputBatt",
-                "OutputLineF", "CallFail", "Blink", "ChkAct24"},
+               {"OutputInvert", "OutputFlash",  "OutputOneShot", "OutputRetrig", "OutputDTMF",  "OutputKbd",
+                "OutputDFlash", "Hr24Fl",       "OutputKbdPan",  "KbdFire",      "KbdMedi",     "OutputDuress",
+                "KTamp",        "OutputPenPan", "Hour24",        "Fire24",       "OutputZTamp", "OutputPanTamp",
+                "OutputMains",  "OutputBatt",   "OutputLineF",   "CallFail",     "Blink",       "ChkAct24"},
                3);
     layout->addWidget(boxes);
     connect(allowed, &QPushButton::clicked, this, [this] { picker_.PickTimeZones(editor_.privateMask(0)); });

@@ -13,9 +13,9 @@ void TPartnForm::basicPage(QWidget& page)
     layout->addWidget(message);
     auto* options = new QWidget(&page);
     layOutGrid(*options, factory_,
-               {"ChkSeal", "ArmB4", "MonB4", "ReqdArm", "ReqdCtrl", "CtrlTog", "CtrlMom", "CtrlDis", "KeyEnabl",
-                "SecKey", "KeyArms", "ChirpSet", "ChirpMon", "TwoSet", "TwoUnset", "AccAll", "NoMonEx", "NoArmEx",
-                "NoMonEn", "NoArmEn", "ChkStayDel", "ChkStyRep"},
+               {"ChkSeal",  "ArmB4",   "MonB4",   "ReqdArm",  "ReqdCtrl",   "CtrlTog",  "CtrlMom",  "CtrlDis",
+                "KeyEnabl", "SecKey",  "KeyArms", "ChirpSet", "ChirpMon",   "TwoSet",   "TwoUnset", "AccAll",
+                "NoMonEx",  "NoArmEx", "NoMonEn", "NoArmEn",  "ChkStayDel", "ChkStyRep"},
                2);
     layout->addWidget(options);
 }

@@ -12,7 +12,8 @@ constexpr const char* kDayBoxes[] = {"Sunday", "Monday", "Tuesday", "Wednesday",
 
 TTZConfig::TTZConfig(const EditorContext& context, QWidget* parent)
     : RecordEditorWindow(context.dataModule, time_zone_editor::texts(), parent),
-      editor_(context.panel, view(), context.login), factory_({&time_zone_editor::bindings()}, time_zone_editor::texts())
+      editor_(context.panel, view(), context.login),
+      factory_({&time_zone_editor::bindings()}, time_zone_editor::texts())
 {
     auto* body = new QWidget;
     auto* layout = new QVBoxLayout(body);

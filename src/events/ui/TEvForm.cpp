@@ -48,8 +48,7 @@ QTableWidgetItem* cell(const std::string& text, Qt::Alignment alignment = Qt::Al
 
 TEvForm::TEvForm(TDMod& dataModule, PanelProtocol* protocol, EventViewerData data, const OperatorRights& rights,
                  QWidget* parent)
-    : FormDialog(dataModule, kTextSection, kStateSection, parent), protocol_(protocol), data_(data),
-      rights_(rights)
+    : FormDialog(dataModule, kTextSection, kStateSection, parent), protocol_(protocol), data_(data), rights_(rights)
 {
     build();
     finishBuild({{kEList, builtInEventTexts()}, {kHeadings, builtInHeadings()}, {kKinds, eventKindNames()}});
@@ -71,10 +70,7 @@ void TEvForm::textsRestored()
         FilterKind->setItemText(static_cast<int>(n), QString::fromStdString(kinds[n]));
 }
 
-bool TEvForm::online() const
-{
-    return protocol_ != nullptr && protocol_->connected() && protocol_->codeAccepted();
-}
+bool TEvForm::online() const { return protocol_ != nullptr && protocol_->connected() && protocol_->codeAccepted(); }
 
 void TEvForm::Decode()
 {

@@ -116,15 +116,18 @@ bool TEvForm::LoadEvents()
     const auto folder = startFolder();
     if (!folder)
         return false;
-    const QString chosen = FileDialogs::openFileName(
-        this, {windowTitle(), qs(folder->string()), {}, qtFilter(qs(eventFileFilter(eventTexts_))),
-               QString::fromLatin1(kEventFileExtension.data())});
+    const QString chosen = FileDialogs::openFileName(this, {windowTitle(),
+                                                            qs(folder->string()),
+                                                            {},
+                                                            qtFilter(qs(eventFileFilter(eventTexts_))),
+                                                            QString::fromLatin1(kEventFileExtension.data())});
     if (chosen.isEmpty())
         return false;
     const std::filesystem::path file = chosen.toStdString();
     EventFileContents contents;
     // A refused file leaves the buffer, its location and where it came from as they were.
-    if (!runReporting([&] { contents = loadEventFile(file, DiagnosticDumps::switchedOnIn(dataModule().dataFolder())); }))
+    if (!runReporting(
+            [&] { contents = loadEventFile(file, DiagnosticDumps::switchedOnIn(dataModule().dataFolder())); }))
         return false;
     std::copy(contents.buffer.begin(), contents.buffer.end(), data_.buffer.begin());
     data_.location = contents.location;

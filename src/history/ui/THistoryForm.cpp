@@ -18,11 +18,8 @@ enum Message : size_t { CannotOpen, SelectOneOrTwo, NothingChanged, ChangesOfOne
 
 std::vector<std::string> builtInMessages()
 {
-    return {"The site history cannot be opened:",
-            "Select one record to see its changes, or two to compare them.",
-            "No field changed.",
-            "Changes of the selected record",
-            "Differences from the older to the newer record"};
+    return {"The site history cannot be opened:", "Select one record to see its changes, or two to compare them.",
+            "No field changed.", "Changes of the selected record", "Differences from the older to the newer record"};
 }
 
 // In the order of TransferKind.
@@ -59,8 +56,8 @@ const char* const kAllSitesKey = "AllSitesBox.Checked";
 
 } // namespace
 
-THistoryForm::THistoryForm(TDMod& dataModule, SiteHistory& history, const OperatorLogin& login,
-                           HistoryWindowSite site, HistoryLoadSteps steps, QWidget* parent)
+THistoryForm::THistoryForm(TDMod& dataModule, SiteHistory& history, const OperatorLogin& login, HistoryWindowSite site,
+                           HistoryLoadSteps steps, QWidget* parent)
     : FormDialog(dataModule, kTextSection, kStateSection, parent), login_(login), site_(std::move(site)),
       steps_(std::move(steps))
 {
@@ -98,8 +95,8 @@ void THistoryForm::openHistory(SiteHistory& history)
     }
     ReasonText->setText(qs(shown));
     ReasonText->setVisible(!shown.empty());
-    for (QWidget* widget : {static_cast<QWidget*>(AllSitesBox), static_cast<QWidget*>(RecordGrid),
-                            static_cast<QWidget*>(ChangeGrid)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(AllSitesBox), static_cast<QWidget*>(RecordGrid), static_cast<QWidget*>(ChangeGrid)})
         widget->setEnabled(database_ != nullptr);
 }
 

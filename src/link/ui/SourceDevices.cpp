@@ -39,9 +39,9 @@ std::optional<std::size_t> findCurrentSourceRow(const std::vector<SourceRow>& ro
         const SourceRow& row = rows[i];
         if (row.extra || row.entry.mode != port.mode)
             continue;
-        const bool same = port.mode == LinkMode::None      ? true
-                          : storedDevicePath.empty() ? row.entry.portNumber == port.portNumber
-                                                     : row.devicePath == storedDevicePath;
+        const bool same = port.mode == LinkMode::None ? true
+                          : storedDevicePath.empty()  ? row.entry.portNumber == port.portNumber
+                                                      : row.devicePath == storedDevicePath;
         if (same)
             return i;
     }

@@ -24,8 +24,8 @@ inline constexpr std::string_view kPortDeviceValue = "PortDevice";
 // One serial device of the machine under the number the link settings call it by today.
 struct SerialDevice {
     int32_t portNumber = 0;
-    std::string path;         // the path that names this device whatever order it was plugged in
-    std::string description;  // the maker's description, for the operator
+    std::string path;        // the path that names this device whatever order it was plugged in
+    std::string description; // the maker's description, for the operator
 };
 
 // An entry offered beside the machine's devices ("Simulated panel"): a direct link to a device path
@@ -46,7 +46,7 @@ struct SourceRow {
 struct SourceSelection {
     SourceChoice choice;
     std::string devicePath;
-    bool extra = false;  // for this run only: nothing is stored
+    bool extra = false; // for this run only: nothing is stored
 };
 
 // "None", the modem and the direct entries of the devices (numbers 1 to 16), then the extras.
@@ -68,7 +68,8 @@ void writePortDevice(SettingsStore& store, const std::string& devicePath);
 // The Source dialog confirmed: an extra entry opens its device for this run; any other choice is
 // stored under the Port key with its device path, and the link is opened again on that device.
 // Returns the reason when the port cannot be opened.
-std::optional<std::string> applySourceSelection(PanelLink& link, SettingsStore& store, const SourceSelection& selection);
+std::optional<std::string> applySourceSelection(PanelLink& link, SettingsStore& store,
+                                                const SourceSelection& selection);
 
 // At start-up, after PanelLink::load(): a stored device path takes the place of the port number.
 void useStoredPortDevice(PanelLink& link, const SettingsStore& store);

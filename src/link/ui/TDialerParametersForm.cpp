@@ -83,7 +83,8 @@ void TDialerParametersForm::DoneBtnClick()
     for (std::size_t i = 0; i < boxes.size(); ++i)
         boxes[i] = abortOn_[i]->isChecked();
     const bool taken = runReporting([&] {
-        settings_ = dialerSettingsFromDialog(maxRetries_->text().toStdString(), retryWait_->text().toStdString(), boxes);
+        settings_ =
+            dialerSettingsFromDialog(maxRetries_->text().toStdString(), retryWait_->text().toStdString(), boxes);
     });
     if (taken)
         accept();

@@ -14,14 +14,11 @@ namespace {
 
 // The field captions, in the order of kModemTextFields.
 constexpr std::array<const char*, kModemTextFields.size()> kCaptions{
-    "Initialize", "Dial",    "Dial Suffix", "Cancel Dial", "Hangup",      "Configure", "Answer", "Okay",
-    "Connect",    "Busy",    "Voice",       "No Carrier",  "No Dialtone", "Error",     "Ring",
+    "Initialize", "Dial", "Dial Suffix", "Cancel Dial", "Hangup",      "Configure", "Answer", "Okay",
+    "Connect",    "Busy", "Voice",       "No Carrier",  "No Dialtone", "Error",     "Ring",
 };
 
-bool isResponse(const ModemTextField& field)
-{
-    return field.maxLength == kModemResponseLength;
-}
+bool isResponse(const ModemTextField& field) { return field.maxLength == kModemResponseLength; }
 
 } // namespace
 

@@ -14,7 +14,7 @@ namespace {
 
 struct DialCharacter {
     const char* character;
-    const char* name;  // of the label with its meaning
+    const char* name; // of the label with its meaning
     const char* meaning;
 };
 
@@ -28,8 +28,7 @@ constexpr std::array<DialCharacter, 5> kCharacters{{
 
 } // namespace
 
-TfrmHelp::TfrmHelp(TDMod& dataModule, QWidget* parent)
-    : FormDialog(dataModule, kTextSection, kStateSection, parent)
+TfrmHelp::TfrmHelp(TDMod& dataModule, QWidget* parent) : FormDialog(dataModule, kTextSection, kStateSection, parent)
 {
     build();
     finishBuild();

@@ -72,10 +72,7 @@ void THeadings::build()
     }
 }
 
-void THeadings::textsRestored()
-{
-    setWindowTitle(caption_->text());
-}
+void THeadings::textsRestored() { setWindowTitle(caption_->text()); }
 
 void THeadings::OKBtnClick()
 {

@@ -33,10 +33,10 @@ QLineEdit* passwordField(const char* name)
 
 } // namespace
 
-TfrmPassword::TfrmPassword(TDMod& dataModule, LoginTable& table, OperatorLogin& currentLogin,
-                           PasswordDialogMode mode, SaveTable save, QWidget* parent)
-    : FormDialog(dataModule, kTextSection, kStateSection, parent), table_(table), current_(currentLogin),
-      mode_(mode), save_(std::move(save)), questions_(this)
+TfrmPassword::TfrmPassword(TDMod& dataModule, LoginTable& table, OperatorLogin& currentLogin, PasswordDialogMode mode,
+                           SaveTable save, QWidget* parent)
+    : FormDialog(dataModule, kTextSection, kStateSection, parent), table_(table), current_(currentLogin), mode_(mode),
+      save_(std::move(save)), questions_(this)
 {
     build();
     finishBuild({{kPasswordDialogList, passwordDialogList()}});
@@ -47,10 +47,7 @@ TfrmPassword::TfrmPassword(TDMod& dataModule, LoginTable& table, OperatorLogin& 
     });
 }
 
-TfrmPassword::~TfrmPassword()
-{
-    disconnect(focusWatch_);
-}
+TfrmPassword::~TfrmPassword() { disconnect(focusWatch_); }
 
 void TfrmPassword::build()
 {
@@ -77,9 +74,8 @@ QWidget* TfrmPassword::buildFields()
 
     connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) { model_->setName(text.toStdString()); });
     for (QLineEdit* field : {password1_, password2_}) {
-        connect(field, &QLineEdit::textEdited, this, [this] {
-            model_->setPasswords(password1_->text().toStdString(), password2_->text().toStdString());
-        });
+        connect(field, &QLineEdit::textEdited, this,
+                [this] { model_->setPasswords(password1_->text().toStdString(), password2_->text().toStdString()); });
     }
     return box;
 }
@@ -117,8 +113,9 @@ QWidget* TfrmPassword::buildButtons()
 
 void TfrmPassword::textsRestored()
 {
-    model_.emplace(table_, current_, questions_, [this](const LoginTable& table) { saveReporting(table); },
-                   passwordDialogTexts(items(kPasswordDialogList)));
+    model_.emplace(
+        table_, current_, questions_, [this](const LoginTable& table) { saveReporting(table); },
+        passwordDialogTexts(items(kPasswordDialogList)));
     model_->execute(mode_);
     name_->setText(QString::fromStdString(model_->name()));
     showModel();

@@ -20,10 +20,7 @@ QColor shadeOf(LightColour colour)
 
 } // namespace
 
-Light::Light(LightColour colour, QWidget* parent) : QWidget(parent), colour_(colour)
-{
-    setFixedSize(sizeHint());
-}
+Light::Light(LightColour colour, QWidget* parent) : QWidget(parent), colour_(colour) { setFixedSize(sizeHint()); }
 
 void Light::setColour(LightColour colour)
 {

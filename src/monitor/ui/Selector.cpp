@@ -35,9 +35,6 @@ void Selector::setCaptions(const QStringList& captions)
         sections_[static_cast<size_t>(n)]->setText(captions[n]);
 }
 
-void Selector::sectionClicked(int n)
-{
-    setChoice(n == choice_ ? kNone : n);
-}
+void Selector::sectionClicked(int n) { setChoice(n == choice_ ? kNone : n); }
 
 } // namespace kvt::ui

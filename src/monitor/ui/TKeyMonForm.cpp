@@ -53,10 +53,7 @@ TKeyMonForm::TKeyMonForm(TDMod& dataModule, PanelProtocol* protocol, QWidget* pa
         protocol_ = nullptr;
 }
 
-TKeyMonForm::~TKeyMonForm()
-{
-    leaveProtocol();
-}
+TKeyMonForm::~TKeyMonForm() { leaveProtocol(); }
 
 void TKeyMonForm::leaveProtocol()
 {
@@ -188,8 +185,8 @@ void TKeyMonForm::RefreshStatus(const KeypadStatus& status)
     if (!monitor_.showsStatus())
         return;
     const KeypadStatusLabels labels = keypadStatusLabels(status, texts_);
-    const std::array<const std::string*, 6> texts = {&labels.keypad, &labels.flags,
-                                                      &labels.buffer, &labels.pointer, &labels.value, &labels.bits};
+    const std::array<const std::string*, 6> texts = {&labels.keypad,  &labels.flags, &labels.buffer,
+                                                     &labels.pointer, &labels.value, &labels.bits};
     for (size_t n = 0; n < status_.size(); ++n)
         status_[n]->setText(qs(*texts[n]));
 }

@@ -50,10 +50,7 @@ TRealForm::TRealForm(TDMod& dataModule, PanelProtocol* protocol, const OperatorR
         protocol_ = nullptr; // the link offers no monitor: the window shows, nothing feeds it
 }
 
-TRealForm::~TRealForm()
-{
-    leaveProtocol();
-}
+TRealForm::~TRealForm() { leaveProtocol(); }
 
 void TRealForm::leaveProtocol()
 {
@@ -128,10 +125,7 @@ void TRealForm::OverBtnClick()
     runReporting([this] { protocol_->requestAction(buildActionRecord(choices(), permissions_)); });
 }
 
-void TRealForm::ActionDone()
-{
-    clearSelections();
-}
+void TRealForm::ActionDone() { clearSelections(); }
 
 void TRealForm::Refresh(const LiveState& state)
 {

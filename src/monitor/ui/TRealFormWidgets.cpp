@@ -19,10 +19,7 @@ const QStringList kOnOff{QStringLiteral("On"), QStringLiteral("Off")};
 const QStringList kAreaChoices{QStringLiteral("Dis"), QStringLiteral("Arm"), QStringLiteral("Stay")};
 constexpr int kLegendColumns = 3;
 
-QString numbered(const char* stem, size_t n)
-{
-    return QString::fromLatin1(stem) + QString::number(n);
-}
+QString numbered(const char* stem, size_t n) { return QString::fromLatin1(stem) + QString::number(n); }
 
 Light* namedLight(const QString& name)
 {
@@ -71,8 +68,7 @@ QLabel* TRealForm::label(const char* name, const QString& text)
 }
 
 template <typename LightEnum>
-void TRealForm::addLegend(QGridLayout* grid, int row,
-                          std::initializer_list<std::pair<LightEnum, const char*>> entries)
+void TRealForm::addLegend(QGridLayout* grid, int row, std::initializer_list<std::pair<LightEnum, const char*>> entries)
 {
     auto* legend = new QGridLayout;
     legend->setHorizontalSpacing(4);
@@ -137,8 +133,11 @@ QGroupBox* TRealForm::buildZones()
         grid->addWidget(bypassSelectors_[n], row, 3);
     }
     addLegend<ZoneLight>(grid, grid->rowCount(),
-                         {{ZoneLight::Off, "LegZOff"}, {ZoneLight::On, "LegZOn"}, {ZoneLight::Alarm, "LegZAlarm"},
-                          {ZoneLight::TwentyFourHourAlarm, "LegZ24"}, {ZoneLight::Bypassed, "LegZByp"},
+                         {{ZoneLight::Off, "LegZOff"},
+                          {ZoneLight::On, "LegZOn"},
+                          {ZoneLight::Alarm, "LegZAlarm"},
+                          {ZoneLight::TwentyFourHourAlarm, "LegZ24"},
+                          {ZoneLight::Bypassed, "LegZByp"},
                           {ZoneLight::EntryTiming, "LegZEntry"}});
     return group("ZoneGrp", "Zones", grid);
 }
@@ -159,8 +158,10 @@ QGroupBox* TRealForm::buildTampers()
         grid->addWidget(tamperLights_[n], row, column + 1);
     }
     addLegend<TamperLight>(grid, grid->rowCount(),
-                           {{TamperLight::Off, "LegTOff"}, {TamperLight::On, "LegTOn"},
-                            {TamperLight::Alarm, "LegTAlarm"}, {TamperLight::Radio, "LegTRadio"},
+                           {{TamperLight::Off, "LegTOff"},
+                            {TamperLight::On, "LegTOn"},
+                            {TamperLight::Alarm, "LegTAlarm"},
+                            {TamperLight::Radio, "LegTRadio"},
                             {TamperLight::Fault, "LegTFault"}});
     return group("TampGrp", "Tampers", grid);
 }
@@ -178,8 +179,10 @@ QGroupBox* TRealForm::buildAreas()
         grid->addWidget(areaSelectors_[n], row, 2);
     }
     addLegend<AreaLight>(grid, grid->rowCount(),
-                         {{AreaLight::Disarmed, "LegADis"}, {AreaLight::Armed, "LegAArm"},
-                          {AreaLight::StayMode, "LegAStay"}, {AreaLight::ExitTiming, "LegAExit"}});
+                         {{AreaLight::Disarmed, "LegADis"},
+                          {AreaLight::Armed, "LegAArm"},
+                          {AreaLight::StayMode, "LegAStay"},
+                          {AreaLight::ExitTiming, "LegAExit"}});
     grid->setRowStretch(grid->rowCount(), 1);
     return group("AreaGrp", "Areas", grid);
 }

@@ -62,20 +62,11 @@ void QtReportPage::newPage()
         throw std::runtime_error("the printer could not start a new page");
 }
 
-int QtReportPage::pixelsPerInch() const
-{
-    return device_.logicalDpiY();
-}
+int QtReportPage::pixelsPerInch() const { return device_.logicalDpiY(); }
 
-int QtReportPage::pageWidth() const
-{
-    return device_.width();
-}
+int QtReportPage::pageWidth() const { return device_.width(); }
 
-int QtReportPage::pageHeight() const
-{
-    return device_.height();
-}
+int QtReportPage::pageHeight() const { return device_.height(); }
 
 void QtReportPage::setFontSize(int points)
 {
@@ -84,15 +75,9 @@ void QtReportPage::setFontSize(int points)
     painter_.setFont(font_);
 }
 
-int QtReportPage::textHeight(std::string_view) const
-{
-    return metrics_.height();
-}
+int QtReportPage::textHeight(std::string_view) const { return metrics_.height(); }
 
-int QtReportPage::textWidth(std::string_view text) const
-{
-    return metrics_.horizontalAdvance(fromLatin1(text));
-}
+int QtReportPage::textWidth(std::string_view text) const { return metrics_.horizontalAdvance(fromLatin1(text)); }
 
 void QtReportPage::drawText(int x, int top, std::string_view text)
 {
@@ -100,9 +85,6 @@ void QtReportPage::drawText(int x, int top, std::string_view text)
     painter_.drawText(x, top + metrics_.ascent(), fromLatin1(text));
 }
 
-void QtReportPage::drawLine(int x1, int y1, int x2, int y2)
-{
-    painter_.drawLine(x1, y1, x2, y2);
-}
+void QtReportPage::drawLine(int x1, int y1, int x2, int y2) { painter_.drawLine(x1, y1, x2, y2); }
 
 } // namespace kvt

@@ -16,12 +16,12 @@ namespace kvt::ui {
 ReportSnapshot configurationSnapshot(TDMod& dataModule, const ConfigurationToPrint& site, uint32_t selection)
 {
     TAPrint printForm(dataModule);
-    return ReportSnapshot{site.panel, site.details, site.savedAs, printForm.reloadCaptions(), selection,
-                          reportDateText()};
+    return ReportSnapshot{site.panel, site.details,    site.savedAs, printForm.reloadCaptions(),
+                          selection,  reportDateText()};
 }
 
-QThread* printConfiguration(QWidget* parent, TDMod& dataModule, const ConfigurationToPrint& site,
-                            uint32_t& selection, ReportJobDone done)
+QThread* printConfiguration(QWidget* parent, TDMod& dataModule, const ConfigurationToPrint& site, uint32_t& selection,
+                            ReportJobDone done)
 {
     {
         TPSel dialog(dataModule, parent);

@@ -33,7 +33,7 @@ ReportSnapshot configurationSnapshot(TDMod& dataModule, const ConfigurationToPri
 // Runs the whole command. `selection` is the word kept between jobs; the dialog rewrites it when
 // "Print" is pressed. Returns the job's thread, or nullptr when the operator cancelled either
 // dialog. `done` hears the job's end on the caller's thread (see startReportPrintJob).
-QThread* printConfiguration(QWidget* parent, TDMod& dataModule, const ConfigurationToPrint& site,
-                            uint32_t& selection, ReportJobDone done = {});
+QThread* printConfiguration(QWidget* parent, TDMod& dataModule, const ConfigurationToPrint& site, uint32_t& selection,
+                            ReportJobDone done = {});
 
 } // namespace kvt::ui

@@ -32,9 +32,6 @@ bool PrintDialogs::confirm(QWidget* parent, QPrinter& printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
-void PrintDialogs::setNextOutputFile(const QString& pdfPath)
-{
-    nextAnswers().push_back(pdfPath);
-}
+void PrintDialogs::setNextOutputFile(const QString& pdfPath) { nextAnswers().push_back(pdfPath); }
 
 } // namespace kvt::ui

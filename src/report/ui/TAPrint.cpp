@@ -8,10 +8,7 @@ TAPrint::TAPrint(TDMod& dataModule) : dataModule_(dataModule), builtIn_(kTextSec
         builtIn_.setList(listKey(list), ReportCaptions::defaultList(list));
 }
 
-std::string TAPrint::listKey(size_t list)
-{
-    return std::string(ReportCaptions::listName(list)) + ".Items";
-}
+std::string TAPrint::listKey(size_t list) { return std::string(ReportCaptions::listName(list)) + ".Items"; }
 
 ReportCaptions TAPrint::reloadCaptions()
 {

@@ -102,13 +102,15 @@ TEST_F(OtherWindows, ChangedNotesMarkTheSiteDetailsModifiedAndDefaultKeepsThem)
     int marked = 0;
     panel.misc.notes() = {"alarm company"};
     {
-        ui::TMiscForm misc(context(), [&] { ++marked; }, nullptr);
+        ui::TMiscForm misc(
+            context(), [&] { ++marked; }, nullptr);
         misc.show();
         click(misc, "DoneBtn");
     }
     EXPECT_EQ(marked, 0);
 
-    ui::TMiscForm misc(context(), [&] { ++marked; }, nullptr);
+    ui::TMiscForm misc(
+        context(), [&] { ++marked; }, nullptr);
     misc.show();
     auto& memo = control<QPlainTextEdit>(misc, "Memo");
     QTest::keyClicks(&memo, "key under the mat");
@@ -197,12 +199,19 @@ TEST_F(OtherWindows, EveryCategoryButtonOpensItsEditor)
 {
     ui::TIntermed hub(dataModule, panel, login, {}, nullptr);
     hub.show();
-    const std::pair<const char*, const char*> kButtons[] = {
-        {"UserBtn", "User Configuration"},  {"ZoneBtn", "Zone Configuration"},  {"PartnBtn", "Area Configuration"},
-        {"OutsBtn", "Output Configuration"}, {"KbdBtn", "Keypad Configuration"}, {"MsgBtn", "PA Messages"},
-        {"RadioBtn", "Radio Detectors"},    {"PendBtn", "Radio Pendants"},      {"TimesBtn", "Times"},
-        {"PhoneBtn", "Phone Number Configuration"}, {"SceneBtn", "Scenarios"}, {"DialBtn", "Dialler Configuration"},
-        {"MiscBtn", "Miscellaneous"}};
+    const std::pair<const char*, const char*> kButtons[] = {{"UserBtn", "User Configuration"},
+                                                            {"ZoneBtn", "Zone Configuration"},
+                                                            {"PartnBtn", "Area Configuration"},
+                                                            {"OutsBtn", "Output Configuration"},
+                                                            {"KbdBtn", "Keypad Configuration"},
+                                                            {"MsgBtn", "PA Messages"},
+                                                            {"RadioBtn", "Radio Detectors"},
+                                                            {"PendBtn", "Radio Pendants"},
+                                                            {"TimesBtn", "Times"},
+                                                            {"PhoneBtn", "Phone Number Configuration"},
+                                                            {"SceneBtn", "Scenarios"},
+                                                            {"DialBtn", "Dialler Configuration"},
+                                                            {"MiscBtn", "Miscellaneous"}};
     for (const auto& [button, caption] : kButtons) {
         std::string title;
         whenModal([&](QWidget& w) {
@@ -220,9 +229,9 @@ TEST_F(OtherWindows, WindowTextsCoverEverySectionWithItsCaptionsAndLists)
     std::vector<std::string> sections;
     for (const FormTexts& t : texts)
         sections.push_back(t.section());
-    const std::vector<std::string> expected{"INTERMEDIATE", "TZS",   "USERS",   "ZONES",    "AREAS",  "OUTPUTS",
+    const std::vector<std::string> expected{"INTERMEDIATE", "TZS",        "USERS", "ZONES", "AREAS",    "OUTPUTS",
                                             "KEYPAD",       "TIME ZONES", "TIMES", "RADIO", "PENDANTS", "NUMBERS",
-                                            "SCENES",       "DIAL",  "MISC",    "PAMSGS"};
+                                            "SCENES",       "DIAL",       "MISC",  "PAMSGS"};
     EXPECT_EQ(sections, expected);
     EXPECT_EQ(texts[2].textOr("ErrMsg.Caption", ""), "Must be 3 or more digits!!");
     EXPECT_EQ(texts[3].textOr("ZoneMulti.Caption", ""), "Send Multiple Activatiions");

@@ -49,8 +49,7 @@ protected:
     }
 
     // Types a text of its own into `control` of every record, Next between them, OK at the end.
-    void describeEveryRecord(const Opener& open, const RecordStore& store, const char* control,
-                             const FieldDef& field)
+    void describeEveryRecord(const Opener& open, const RecordStore& store, const char* control, const FieldDef& field)
     {
         std::unique_ptr<QDialog> w = open();
         w->show();
@@ -99,8 +98,8 @@ TEST_F(RoundTrip, EveryEditorChangesExactlyTheFieldsThatWereEdited)
             click(zones, i + 1 < panel.zones.count() ? "NextBtn" : "DoneBtn");
         }
     }
-    const std::pair<Opener, const char*> kSingles[] = {
-        {opener<ui::TDialForm>(), "HoldOff"}, {opener<ui::TTimesForm>(), "EntDel3"}};
+    const std::pair<Opener, const char*> kSingles[] = {{opener<ui::TDialForm>(), "HoldOff"},
+                                                       {opener<ui::TTimesForm>(), "EntDel3"}};
     for (const auto& [open, field] : kSingles) {
         std::unique_ptr<QDialog> w = open();
         w->show();

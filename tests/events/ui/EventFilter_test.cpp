@@ -9,10 +9,10 @@ namespace {
 TEST(EventFilter, EveryCodeHasOneKind)
 {
     const std::vector<std::pair<uint8_t, EventKind>> cases = {
-        {1, EventKind::Alarm},    {11, EventKind::Alarm},   {47, EventKind::Restore}, {5, EventKind::Tamper},
-        {61, EventKind::Tamper},  {23, EventKind::Arming},  {101, EventKind::Arming}, {3, EventKind::Bypass},
-        {50, EventKind::Bypass},  {17, EventKind::Power},   {7, EventKind::Radio},    {18, EventKind::Dialler},
-        {96, EventKind::System},  {0, EventKind::System},   {200, EventKind::System},
+        {1, EventKind::Alarm},   {11, EventKind::Alarm},  {47, EventKind::Restore}, {5, EventKind::Tamper},
+        {61, EventKind::Tamper}, {23, EventKind::Arming}, {101, EventKind::Arming}, {3, EventKind::Bypass},
+        {50, EventKind::Bypass}, {17, EventKind::Power},  {7, EventKind::Radio},    {18, EventKind::Dialler},
+        {96, EventKind::System}, {0, EventKind::System},  {200, EventKind::System},
     };
     for (const auto& [code, kind] : cases)
         EXPECT_EQ(eventKindOf(code), kind) << int(code);

@@ -28,7 +28,8 @@ TEST_F(EventViewerTest, TheTableShowsTheNewestEventFirstWithItsTexts)
     };
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 4; ++column)
-            EXPECT_EQ(cellText(table, row, column).toStdString(), expected[static_cast<size_t>(row)][static_cast<size_t>(column)])
+            EXPECT_EQ(cellText(table, row, column).toStdString(),
+                      expected[static_cast<size_t>(row)][static_cast<size_t>(column)])
                 << "row " << row << " column " << column;
 }
 
@@ -62,13 +63,13 @@ TEST_F(EventViewerTest, AnEmptyBufferGivesAnEmptyTable)
 TEST_F(EventViewerTest, ALanguageFileReplacesTheEventTextsAndHeadings)
 {
     std::ofstream(folder() / "kvt16.ini") << "[EVENTS.EList.Items]\nCount=24\n"
-                                          << [] {
-                                                 std::string items;
-                                                 for (int n = 0; n < 24; ++n)
-                                                     items += "Item" + std::to_string(n) + "=E" + std::to_string(n) + "\n";
-                                                 return items;
-                                             }()
-                                          << "[EVENTS.EvCol.Headings]\nCount=4\nItem0=Nr\nItem1=Datum\nItem2=Zeit\nItem3=Text\n";
+                                          <<
+        [] {
+            std::string items;
+            for (int n = 0; n < 24; ++n)
+                items += "Item" + std::to_string(n) + "=E" + std::to_string(n) + "\n";
+            return items;
+        }() << "[EVENTS.EvCol.Headings]\nCount=4\nItem0=Nr\nItem1=Datum\nItem2=Zeit\nItem3=Text\n";
     ui::TDMod translated(folder(), folder() / "shipped", VersionInformation{});
     putSlot(buffer, 0, kArmedByUser7);
     buffer[eventbuf::kRingPositionOffset] = 1;

@@ -43,8 +43,8 @@ protected:
     {
         CompletedTransfer t = transfer(kind, siteName, secondsLater);
         t.operatorName = operatorName;
-        const HistoryOutcome outcome = recordCompletedTransfer(
-            folder.path(), t, site.details, keepsConfiguration(kind) ? &site.panel : nullptr);
+        const HistoryOutcome outcome =
+            recordCompletedTransfer(folder.path(), t, site.details, keepsConfiguration(kind) ? &site.panel : nullptr);
         EXPECT_TRUE(outcome.kept()) << outcome.failure;
         return outcome.recordId.value_or(0);
     }
@@ -178,7 +178,8 @@ TEST_F(HistoryWindow, OneRecordShowsItsChangesTwoTheirDifferencesWithTheEditorsC
     EXPECT_FALSE(child(*form, "LoadVersionBtn").isEnabled());
 
     clickRow(*form, 1, Qt::ControlModifier);
-    EXPECT_EQ(rows(changes), (std::vector<Strings>{{"Select one record to see its changes, or two to compare them.", ""}}));
+    EXPECT_EQ(rows(changes),
+              (std::vector<Strings>{{"Select one record to see its changes, or two to compare them.", ""}}));
     EXPECT_EQ(heading.text(), "C&hanges");
 }
 

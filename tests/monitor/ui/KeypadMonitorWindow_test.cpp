@@ -17,10 +17,7 @@ QString line(const QWidget& window, int n)
     return window.findChild<QLabel*>(QStringLiteral("KLine") + QString::number(n))->text();
 }
 
-QString statusLabel(const QWidget& window, const char* name)
-{
-    return window.findChild<QLabel*>(name)->text();
-}
+QString statusLabel(const QWidget& window, const char* name) { return window.findChild<QLabel*>(name)->text(); }
 
 // Entry k has key code k and keypad 1 + k % 3, except entry 9, which is empty.
 KeyHistory historyFrom(uint8_t start)

@@ -20,10 +20,7 @@ using testing::ProtocolRig;
 
 using Record = std::array<uint8_t, 43>;
 
-LiveState stateOf(const Record& record)
-{
-    return decodeLiveState(record);
-}
+LiveState stateOf(const Record& record) { return decodeLiveState(record); }
 
 // One byte of the record set, the light to look at and the colour it must show.
 struct ColourCase {
@@ -36,22 +33,22 @@ struct ColourCase {
 TEST_F(MonitorTest, EachLightFollowsItsColourRules)
 {
     const std::vector<ColourCase> cases = {
-        {5, 0x00, "Zone1", LightColour::Green},        {5, 0x02, "Zone1", LightColour::Lime},
-        {5, 0x80, "Zone1", LightColour::Navy},         {5, 0x04, "Zone1", LightColour::Red},
-        {5, 0x08, "Zone1", LightColour::Fuchsia},      {5, 0x14, "Zone1", LightColour::Aqua},
-        {20, 0x8E, "Zone16", LightColour::Fuchsia},    {21, 0x00, "Tamp1", LightColour::Green},
-        {21, 0x10, "Tamp1", LightColour::Navy},        {21, 0x12, "Tamp1", LightColour::Lime},
-        {21, 0x0A, "Tamp1", LightColour::Fuchsia},     {36, 0x28, "Tamp16", LightColour::Red},
-        {1, 0x00, "AreaA", LightColour::Green},        {1, 0x20, "AreaA", LightColour::Red},
-        {2, 0x28, "AreaB", LightColour::Fuchsia},      {3, 0x10, "AreaC", LightColour::Aqua},
-        {3, 0x24, "AreaC", LightColour::Aqua},         {0, 0x80, "Out8", LightColour::Lime},
-        {0, 0x7F, "Out8", LightColour::Green},         {4, 0x01, "TZ1", LightColour::Lime},
-        {40, 0x01, "Byp1", LightColour::Lime},         {41, 0x80, "Byp16", LightColour::Lime},
-        {41, 0x7F, "Byp16", LightColour::Green},       {38, 0x01, "MainsLt", LightColour::Red},
-        {38, 0x02, "LowBatLt", LightColour::Red},      {38, 0x20, "LineLt", LightColour::Red},
-        {38, 0x40, "CallLt", LightColour::Red},        {38, 0x9F, "CallLt", LightColour::Green},
-        {39, 0x80, "PanicLt", LightColour::Red},       {39, 0x20, "KeypadLt", LightColour::Red},
-        {38, 0x04, "PanelLt", LightColour::Lime},      {39, 0x10, "PanelLt", LightColour::Green},
+        {5, 0x00, "Zone1", LightColour::Green},     {5, 0x02, "Zone1", LightColour::Lime},
+        {5, 0x80, "Zone1", LightColour::Navy},      {5, 0x04, "Zone1", LightColour::Red},
+        {5, 0x08, "Zone1", LightColour::Fuchsia},   {5, 0x14, "Zone1", LightColour::Aqua},
+        {20, 0x8E, "Zone16", LightColour::Fuchsia}, {21, 0x00, "Tamp1", LightColour::Green},
+        {21, 0x10, "Tamp1", LightColour::Navy},     {21, 0x12, "Tamp1", LightColour::Lime},
+        {21, 0x0A, "Tamp1", LightColour::Fuchsia},  {36, 0x28, "Tamp16", LightColour::Red},
+        {1, 0x00, "AreaA", LightColour::Green},     {1, 0x20, "AreaA", LightColour::Red},
+        {2, 0x28, "AreaB", LightColour::Fuchsia},   {3, 0x10, "AreaC", LightColour::Aqua},
+        {3, 0x24, "AreaC", LightColour::Aqua},      {0, 0x80, "Out8", LightColour::Lime},
+        {0, 0x7F, "Out8", LightColour::Green},      {4, 0x01, "TZ1", LightColour::Lime},
+        {40, 0x01, "Byp1", LightColour::Lime},      {41, 0x80, "Byp16", LightColour::Lime},
+        {41, 0x7F, "Byp16", LightColour::Green},    {38, 0x01, "MainsLt", LightColour::Red},
+        {38, 0x02, "LowBatLt", LightColour::Red},   {38, 0x20, "LineLt", LightColour::Red},
+        {38, 0x40, "CallLt", LightColour::Red},     {38, 0x9F, "CallLt", LightColour::Green},
+        {39, 0x80, "PanicLt", LightColour::Red},    {39, 0x20, "KeypadLt", LightColour::Red},
+        {38, 0x04, "PanelLt", LightColour::Lime},   {39, 0x10, "PanelLt", LightColour::Green},
     };
     ui::TRealForm window(dataModule, nullptr, OperatorRights{});
     for (const ColourCase& c : cases) {
@@ -128,7 +125,8 @@ TEST_F(RealTimeLinkTest, ArmingAreasAAndCSetsTheirBitsAndTheArmMarker)
     EXPECT_EQ(sent[1], 0x0D);
     EXPECT_EQ(sent[4], 0x04);
     // The reply clears every selector and the live state is polled again.
-    ASSERT_TRUE(rig.runUntil([&] { return child<ui::Selector>(window, "AreaSelA").choice() == ui::Selector::kNone; }, 100));
+    ASSERT_TRUE(
+        rig.runUntil([&] { return child<ui::Selector>(window, "AreaSelA").choice() == ui::Selector::kNone; }, 100));
     EXPECT_EQ(child<ui::Selector>(window, "OutSel3").choice(), ui::Selector::kNone);
     const size_t before = rig.requests.size();
     rig.run(20);
@@ -177,8 +175,9 @@ TEST_F(MonitorTest, WithoutAnOverrideRightTheButtonIsDisabled)
 
 TEST_F(MonitorTest, TheLegendsAndSelectorsTakeTheOnAndOffTexts)
 {
-    std::ofstream(folder() / "kvt16.ini") << "[REALTIME]\nOnLab.Caption=Ein\nOffLab.Caption=Aus\n"
-                                          << "[REALTIME.DynGrp.Items]\nCount=3\nItem0=Unsch\nItem1=Scharf\nItem2=Intern\n";
+    std::ofstream(folder() / "kvt16.ini")
+        << "[REALTIME]\nOnLab.Caption=Ein\nOffLab.Caption=Aus\n"
+        << "[REALTIME.DynGrp.Items]\nCount=3\nItem0=Unsch\nItem1=Scharf\nItem2=Intern\n";
     ui::TDMod translated(folder(), folder() / "shipped", VersionInformation{});
     ui::TRealForm window(translated, nullptr, OperatorRights{});
     EXPECT_EQ(child<QLabel>(window, "LegZOn").text(), "Ein");

@@ -81,8 +81,9 @@ TEST_F(ReportWindowTest, TheSelectionOpensWithAllAndFollowsTheRulesOfTheChecks)
 
 TEST_F(ReportWindowTest, TranslatedListsReplaceTheSelectionItemsAndTheCaptions)
 {
-    std::ofstream(folder() / "kvt16.ini") << "[PRINT SEL.Psel.Items]\nCount=2\nItem0=Alles\nItem1=Diverses\n"
-                                          << "[PRINTING.PList.Items]\nCount=3\nItem0=Zentrale\nItem1=Seite\nItem2=Gedruckt\n";
+    std::ofstream(folder() / "kvt16.ini")
+        << "[PRINT SEL.Psel.Items]\nCount=2\nItem0=Alles\nItem1=Diverses\n"
+        << "[PRINTING.PList.Items]\nCount=3\nItem0=Zentrale\nItem1=Seite\nItem2=Gedruckt\n";
     ui::TDMod translated(folder(), folder() / "shipped", VersionInformation{});
     ui::TPSel dialog(translated);
     const auto& list = *dialog.findChild<QListWidget*>("Psel");
@@ -123,7 +124,11 @@ void pressInNextDialog(const char* button)
 
 class ConfigurationPrintTest : public ReportWindowTest {
 protected:
-    ConfigurationPrintTest() { panel.SetAllDefaults(true); details.location = "Corner Shop"; }
+    ConfigurationPrintTest()
+    {
+        panel.SetAllDefaults(true);
+        details.location = "Corner Shop";
+    }
 
     PanelDefinition panel;
     SiteDetails details;
