@@ -73,12 +73,12 @@ void TMainForm::HeadingsClick()
 
 void TMainForm::SourceClick()
 {
-    ui::TComPrtOpt dialog(dataModule_, link_->settings().port, readPortDevice(services_.settings),
-                          ui::TComPrtOpt::testPorts(), services_.extraSources, this);
+    ui::TComPrtOpt dialog(dataModule_, link_->settings().port, ui::TComPrtOpt::testPorts(), services_.extraSources,
+                          this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (const auto selection = dialog.selection()) {
-        if (auto failure = applySourceSelection(*link_, services_.settings, *selection))
+        if (auto failure = applySourceSelection(*link_, *selection))
             statusPanels_[2]->setText(QString::fromStdString(*failure));
     }
     showLinkStatus(link_->status());

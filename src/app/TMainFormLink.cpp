@@ -69,7 +69,6 @@ void TMainForm::createLink()
 void TMainForm::openLink()
 {
     link_->load();
-    useStoredPortDevice(*link_, services_.settings);
     // A simulated panel started with the program stands in until a source is chosen.
     if (link_->mode() == LinkMode::None && !services_.extraSources.empty())
         link_->overridePort(LinkMode::Direct, services_.extraSources.front().devicePath);

@@ -50,7 +50,13 @@ void PanelLink::overridePort(LinkMode mode, std::string device)
     device_ = std::move(device);
 }
 
-std::string PanelLink::deviceName() const { return device_.empty() ? comPortName(settings_.port.portNumber) : device_; }
+std::string PanelLink::deviceName() const
+{
+    if (!device_.empty())
+        return device_;
+    const PortSettings& p = settings_.port;
+    return p.devicePath.empty() ? comPortName(p.portNumber) : p.devicePath;
+}
 
 std::optional<std::string> PanelLink::open()
 {
@@ -113,6 +119,8 @@ std::optional<std::string> PanelLink::changeSource(const SourceChoice& choice)
     p.portNumber = choice.portNumber;
     p.portName = comPortName(choice.portNumber);
     p.baudRate = choice.baudRate;
+    p.devicePath = choice.mode == LinkMode::None ? std::string() : choice.devicePath;
+    device_.clear();
     // The port is always used with no parity, 8 data bits and 1 stop bit.
     p.parity = lineDefaults.parity;
     p.dataBits = lineDefaults.dataBits;

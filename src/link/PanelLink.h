@@ -46,8 +46,9 @@ public:
     void setDataHandler(DataHandler handler) { dataHandler_ = std::move(handler); }
     // Trace every byte on the line; null switches the trace off.
     void setTrace(LineTrace* trace, TraceClock clock);
-    // For the command line: this run uses the link mode on the device (a path or "COMn") instead
-    // of the stored choice, which stays as it is. Call after load().
+    // For this run only (the command line, a simulated panel): the link mode on the device (a path
+    // or "COMn") instead of the stored choice, which stays as it is. Call after load(); a source
+    // chosen with changeSource() ends it.
     void overridePort(LinkMode mode, std::string device);
 
     // Reads the Port, Dialer and Modem keys and hands the dialler and modem settings on.

@@ -66,6 +66,8 @@ PortSettings readPortKey(const SettingsStore& store)
         s.mode = linkModeFrom(*mode);
     if (auto name = store.readText(kPortKey, kComPort))
         s.portName = *name;
+    if (auto device = store.readText(kPortKey, kPortDeviceValue))
+        s.devicePath = *device;
     for (const auto& value : kIntegerValues) {
         if (auto stored = store.readInteger(kPortKey, value.name))
             s.*value.field = value.check ? value.check(*stored) : *stored;
@@ -77,6 +79,7 @@ void writePortKey(SettingsStore& store, const PortSettings& s)
 {
     store.writeInteger(kPortKey, kPortDev, static_cast<int32_t>(s.mode));
     store.writeText(kPortKey, kComPort, s.portName);
+    store.writeText(kPortKey, kPortDeviceValue, s.devicePath);
     for (const auto& value : kIntegerValues)
         store.writeInteger(kPortKey, value.name, s.*value.field);
 }

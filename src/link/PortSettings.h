@@ -17,6 +17,8 @@ enum class LinkMode : uint8_t {
 
 inline constexpr std::string_view kPortKey = "Software\\Security\\Port";
 
+inline constexpr std::string_view kPortDeviceValue = "PortDevice";
+
 inline constexpr int32_t kModemBaud = 300;
 inline constexpr int32_t kDirectBaud = 9600;
 
@@ -30,6 +32,10 @@ struct PortSettings {
     int32_t parity = 0;
     int32_t dataBits = 8;
     int32_t stopBits = 1;
+    // The chosen device's stable path ("/dev/serial/by-id/..."): a port number names the n-th device
+    // the machine lists today, which changes when adapters are plugged in another order. Empty: the
+    // port number's device.
+    std::string devicePath;
 
     bool operator==(const PortSettings&) const = default;
 };

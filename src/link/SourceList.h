@@ -35,6 +35,8 @@ struct SourceChoice {
     int32_t portNumber = 0;
     int32_t baudRate = 0;
     bool autoOpen = false;
+    // The device's stable path when the machine's list named one (see PortSettings::devicePath).
+    std::string devicePath;
 
     bool operator==(const SourceChoice&) const = default;
 };

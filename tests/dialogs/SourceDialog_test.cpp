@@ -19,11 +19,10 @@ const std::string kAdapterC = "/dev/serial/by-id/usb-Silicon_CP2102_C3-if00-port
 
 class SourceDialog : public DialogTest {
 protected:
-    std::unique_ptr<ui::TComPrtOpt> open(const PortSettings& current, const std::string& storedDevice,
-                                         std::vector<SerialDevice> machine, std::vector<ExtraSource> extras = {})
+    std::unique_ptr<ui::TComPrtOpt> open(const PortSettings& current, std::vector<SerialDevice> machine,
+                                         std::vector<ExtraSource> extras = {})
     {
-        auto dialog =
-            std::make_unique<ui::TComPrtOpt>(dataModule, current, storedDevice, std::move(machine), std::move(extras));
+        auto dialog = std::make_unique<ui::TComPrtOpt>(dataModule, current, std::move(machine), std::move(extras));
         showActive(*dialog);
         return dialog;
     }
@@ -49,11 +48,13 @@ protected:
         QTest::mouseClick(&child<QPushButton>(dialog, "DoneBtn"), Qt::LeftButton);
     }
 
-    static PortSettings direct(int32_t port)
+    static PortSettings direct(int32_t port, std::string device = {})
     {
         PortSettings p;
         p.mode = LinkMode::Direct;
         p.portNumber = port;
+        p.portName = comPortName(port);
+        p.devicePath = std::move(device);
         return p;
     }
 
@@ -65,7 +66,7 @@ protected:
 
 TEST_F(SourceDialog, ListsNoneThenModemThenDirectEntriesWithDescriptions)
 {
-    auto dialog = open(PortSettings{}, {}, machine);
+    auto dialog = open(PortSettings{}, machine);
     EXPECT_EQ(dialog->windowTitle(), "Communications Source");
     EXPECT_EQ(entries(*dialog), (QStringList{"None", "Modem via COM1  (FT232R USB UART)", "Modem via COM3  (CP2102)",
                                              "Direct via COM1  (FT232R USB UART)", "Direct via COM3  (CP2102)"}));
@@ -74,12 +75,12 @@ TEST_F(SourceDialog, ListsNoneThenModemThenDirectEntriesWithDescriptions)
 
 TEST_F(SourceDialog, DirectOnPort3IsStoredWithItsDevice)
 {
-    auto dialog = open(PortSettings{}, {}, machine);
+    auto dialog = open(PortSettings{}, machine);
     choose(*dialog, "Direct via COM3");
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
     const auto selection = dialog->selection();
     ASSERT_TRUE(selection.has_value());
-    EXPECT_EQ(applySourceSelection(link, store, *selection), std::nullopt);
+    EXPECT_EQ(applySourceSelection(link, *selection), std::nullopt);
 
     EXPECT_EQ(store.readInteger(kPortKey, "PortDev"), 2);
     EXPECT_EQ(store.readText(kPortKey, "ComPort"), "COM3");
@@ -94,7 +95,7 @@ TEST_F(SourceDialog, TheStoredDeviceIsFoundUnderItsNewNumber)
 {
     // Plugged in another order: the adapter that was COM3 is COM1 today.
     const std::vector<SerialDevice> today{{1, kAdapterC, "CP2102"}, {2, kAdapterA, "FT232R USB UART"}};
-    auto dialog = open(direct(3), kAdapterC, today);
+    auto dialog = open(direct(3, kAdapterC), today);
     EXPECT_EQ(selected(*dialog), "Direct via COM1  (CP2102)");
 }
 
@@ -103,14 +104,13 @@ TEST_F(SourceDialog, AnAbsentPortLeavesNothingSelected)
     const struct {
         const char* why;
         PortSettings current;
-        std::string storedDevice;
     } cases[] = {
-        {"port number not there", direct(2), {}},
-        {"stored device unplugged", direct(1), "/dev/serial/by-id/usb-gone"},
+        {"port number not there", direct(2)},
+        {"stored device unplugged", direct(1, "/dev/serial/by-id/usb-gone")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        auto dialog = open(c.current, c.storedDevice, machine);
+        auto dialog = open(c.current, machine);
         EXPECT_EQ(child<QComboBox>(*dialog, "SourceList").currentIndex(), -1);
         EXPECT_FALSE(child<QPushButton>(*dialog, "DoneBtn").isEnabled());
         EXPECT_FALSE(dialog->selection().has_value());
@@ -119,11 +119,12 @@ TEST_F(SourceDialog, AnAbsentPortLeavesNothingSelected)
 
 TEST_F(SourceDialog, ChoosingNoneClosesTheLinkAndForgetsTheDevice)
 {
-    store.writeText(kPortKey, kPortDeviceValue, kAdapterA);
-    auto dialog = open(direct(1), kAdapterA, machine);
+    writePortKey(store, direct(1, kAdapterA));
+    link.load();
+    auto dialog = open(link.settings().port, machine);
     choose(*dialog, "None");
     ASSERT_TRUE(dialog->selection().has_value());
-    applySourceSelection(link, store, *dialog->selection());
+    applySourceSelection(link, *dialog->selection());
     EXPECT_EQ(store.readInteger(kPortKey, "PortDev"), 0);
     EXPECT_EQ(store.readText(kPortKey, kPortDeviceValue), "");
     EXPECT_FALSE(link.isOpen());
@@ -131,25 +132,36 @@ TEST_F(SourceDialog, ChoosingNoneClosesTheLinkAndForgetsTheDevice)
 
 TEST_F(SourceDialog, TheSimulatedPanelIsUsedForThisRunOnly)
 {
-    auto dialog = open(PortSettings{}, {}, machine, {{"Simulated panel", "/dev/pts/7"}});
+    auto dialog = open(PortSettings{}, machine, {{"Simulated panel", "/dev/pts/7"}});
     EXPECT_EQ(entries(*dialog).back(), "Simulated panel");
     choose(*dialog, "Simulated panel");
     ASSERT_TRUE(dialog->selection().has_value());
-    EXPECT_EQ(applySourceSelection(link, store, *dialog->selection()), std::nullopt);
+    EXPECT_EQ(applySourceSelection(link, *dialog->selection()), std::nullopt);
 
     EXPECT_EQ(port.openedName, "/dev/pts/7");
     EXPECT_EQ(port.openedBaud, 9600);
     EXPECT_EQ(store.size(), 0u);
 }
 
-TEST_F(SourceDialog, AtStartUpTheStoredDeviceIsOpened)
+TEST_F(SourceDialog, AtStartUpTheStoredDeviceIsOpenedUnderItsPortName)
 {
-    writePortKey(store, direct(3));
-    writePortDevice(store, kAdapterC);
+    writePortKey(store, direct(3, kAdapterC));
     link.load();
-    useStoredPortDevice(link, store);
     EXPECT_EQ(link.open(), std::nullopt);
     EXPECT_EQ(port.openedName, kAdapterC);
+    EXPECT_EQ(link.status().panel(StatusPanel::Port), "COM3 N 8 1 9600");
+}
+
+TEST_F(SourceDialog, ADeviceChosenAfterTheSimulatedPanelReplacesIt)
+{
+    auto simulated = open(PortSettings{}, machine, {{"Simulated panel", "/dev/pts/7"}});
+    choose(*simulated, "Simulated panel");
+    applySourceSelection(link, *simulated->selection());
+    auto adapter = open(link.settings().port, machine, {{"Simulated panel", "/dev/pts/7"}});
+    choose(*adapter, "Direct via COM1");
+    EXPECT_EQ(applySourceSelection(link, *adapter->selection()), std::nullopt);
+    EXPECT_EQ(port.openedName, kAdapterA);
+    EXPECT_EQ(link.status().panel(StatusPanel::Port), "COM1 N 8 1 9600");
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST_F(QtSettingsStoreTest, KeysBecomeGroupsUnderTheOrganisation)
 TEST_F(QtSettingsStoreTest, LinkSettingsRoundTrip)
 {
     LinkSettings s;
-    s.port = {LinkMode::Direct, "COM3", 3, 9600, 0, 8, 1};
+    s.port = {LinkMode::Direct, "COM3", 3, 9600, 0, 8, 1, "/dev/serial/by-id/usb-adapter-port0"};
     s.dialer.maxDialTries = 4;
     s.modem.initCmd = "AT&F^M";
     {

@@ -10,7 +10,7 @@ namespace kvt::ui {
 
 std::vector<FormTexts> linkUiFormTexts(TDMod& dataModule)
 {
-    const TComPrtOpt source(dataModule, PortSettings{}, {}, {});
+    const TComPrtOpt source(dataModule, PortSettings{}, {});
     const TModemForm modem(dataModule, defaultModemInfo());
     const TDialerParametersForm dialer(dataModule, DialerSettings{});
     const TfrmHelp help(dataModule);

@@ -32,16 +32,15 @@ std::vector<SourceRow> buildSourceRows(const std::vector<SerialDevice>& devices,
     return rows;
 }
 
-std::optional<std::size_t> findCurrentSourceRow(const std::vector<SourceRow>& rows, const PortSettings& port,
-                                                const std::string& storedDevicePath)
+std::optional<std::size_t> findCurrentSourceRow(const std::vector<SourceRow>& rows, const PortSettings& port)
 {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const SourceRow& row = rows[i];
         if (row.extra || row.entry.mode != port.mode)
             continue;
         const bool same = port.mode == LinkMode::None ? true
-                          : storedDevicePath.empty()  ? row.entry.portNumber == port.portNumber
-                                                      : row.devicePath == storedDevicePath;
+                          : port.devicePath.empty()   ? row.entry.portNumber == port.portNumber
+                                                      : row.devicePath == port.devicePath;
         if (same)
             return i;
     }
@@ -50,36 +49,18 @@ std::optional<std::size_t> findCurrentSourceRow(const std::vector<SourceRow>& ro
 
 SourceSelection selectSourceRow(const SourceRow& row)
 {
-    SourceSelection selection{chooseSourceEntry(row.entry), row.devicePath, row.extra};
-    if (row.entry.mode == LinkMode::None)
-        selection.devicePath.clear();
+    SourceSelection selection{chooseSourceEntry(row.entry), row.extra};
+    if (row.entry.mode != LinkMode::None)
+        selection.choice.devicePath = row.devicePath;
     return selection;
 }
 
-std::string readPortDevice(const SettingsStore& store)
+std::optional<std::string> applySourceSelection(PanelLink& link, const SourceSelection& selection)
 {
-    return store.readText(kPortKey, kPortDeviceValue).value_or(std::string());
-}
-
-void writePortDevice(SettingsStore& store, const std::string& devicePath)
-{
-    store.writeText(kPortKey, kPortDeviceValue, devicePath);
-}
-
-std::optional<std::string> applySourceSelection(PanelLink& link, SettingsStore& store, const SourceSelection& selection)
-{
-    link.overridePort(selection.choice.mode, selection.devicePath);
-    if (selection.extra)
-        return link.open();
-    writePortDevice(store, selection.devicePath);
-    return link.changeSource(selection.choice);
-}
-
-void useStoredPortDevice(PanelLink& link, const SettingsStore& store)
-{
-    const std::string device = readPortDevice(store);
-    if (!device.empty() && link.mode() != LinkMode::None)
-        link.overridePort(link.mode(), device);
+    if (!selection.extra)
+        return link.changeSource(selection.choice);
+    link.overridePort(selection.choice.mode, selection.choice.devicePath);
+    return link.open();
 }
 
 } // namespace kvt

@@ -1,9 +1,8 @@
 #pragma once
-// The Communications Source dialog's rows with the machine's serial devices behind them, and the
-// device path kept beside the Port settings. A port number ("COM3") names the n-th device in the
-// order the machine lists them today; plugged in another order, COM3 is another adapter. So the
-// chosen device's path is stored too (value "PortDevice" under the Port key), and the link opens
-// that device, not whatever is third today.
+// The Communications Source dialog's rows with the machine's serial devices behind them. A port
+// number ("COM3") names the n-th device in the order the machine lists them today; plugged in
+// another order, COM3 is another adapter. So a chosen row carries its device's stable path, which
+// the link stores beside the Port settings and opens (PortSettings::devicePath).
 
 #include "link/PanelLink.h"
 #include "link/PortSettings.h"
@@ -18,8 +17,6 @@
 #include <vector>
 
 namespace kvt {
-
-inline constexpr std::string_view kPortDeviceValue = "PortDevice";
 
 // One serial device of the machine under the number the link settings call it by today.
 struct SerialDevice {
@@ -44,9 +41,8 @@ struct SourceRow {
 
 // What the confirmed dialog hands the main window.
 struct SourceSelection {
-    SourceChoice choice;
-    std::string devicePath;
-    bool extra = false; // for this run only: nothing is stored
+    SourceChoice choice; // with the row's device path
+    bool extra = false;  // for this run only: nothing is stored
 };
 
 // "None", the modem and the direct entries of the devices (numbers 1 to 16), then the extras.
@@ -56,22 +52,13 @@ std::vector<SourceRow> buildSourceRows(const std::vector<SerialDevice>& devices,
 // The row that stands for the stored link: "None" for no link; the stored device under the number
 // it has today; without a stored device, the mode and port number. Nothing when the stored device
 // (or, without one, the port) is not there.
-std::optional<std::size_t> findCurrentSourceRow(const std::vector<SourceRow>& rows, const PortSettings& port,
-                                                const std::string& storedDevicePath);
+std::optional<std::size_t> findCurrentSourceRow(const std::vector<SourceRow>& rows, const PortSettings& port);
 
 SourceSelection selectSourceRow(const SourceRow& row);
-
-// Empty when none is stored.
-std::string readPortDevice(const SettingsStore& store);
-void writePortDevice(SettingsStore& store, const std::string& devicePath);
 
 // The Source dialog confirmed: an extra entry opens its device for this run; any other choice is
 // stored under the Port key with its device path, and the link is opened again on that device.
 // Returns the reason when the port cannot be opened.
-std::optional<std::string> applySourceSelection(PanelLink& link, SettingsStore& store,
-                                                const SourceSelection& selection);
-
-// At start-up, after PanelLink::load(): a stored device path takes the place of the port number.
-void useStoredPortDevice(PanelLink& link, const SettingsStore& store);
+std::optional<std::string> applySourceSelection(PanelLink& link, const SourceSelection& selection);
 
 } // namespace kvt

@@ -30,10 +30,10 @@ QString rowText(const SourceRow& row)
 
 } // namespace
 
-TComPrtOpt::TComPrtOpt(TDMod& dataModule, const PortSettings& current, std::string storedDevicePath,
-                       std::vector<SerialDevice> devices, std::vector<ExtraSource> extras, QWidget* parent)
-    : FormDialog(dataModule, kTextSection, kStateSection, parent), current_(current),
-      storedDevicePath_(std::move(storedDevicePath)), devices_(std::move(devices)), extras_(std::move(extras))
+TComPrtOpt::TComPrtOpt(TDMod& dataModule, const PortSettings& current, std::vector<SerialDevice> devices,
+                       std::vector<ExtraSource> extras, QWidget* parent)
+    : FormDialog(dataModule, kTextSection, kStateSection, parent), current_(current), devices_(std::move(devices)),
+      extras_(std::move(extras))
 {
     build();
     finishBuild();
@@ -88,7 +88,7 @@ void TComPrtOpt::textsRestored()
     list_->clear();
     for (const SourceRow& row : rows_)
         list_->addItem(rowText(row));
-    const auto current = findCurrentSourceRow(rows_, current_, storedDevicePath_);
+    const auto current = findCurrentSourceRow(rows_, current_);
     list_->setCurrentIndex(current ? static_cast<int>(*current) : -1);
     list_->blockSignals(false);
     SourceListChange();

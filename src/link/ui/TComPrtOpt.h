@@ -20,9 +20,9 @@ public:
     static constexpr const char* kTextSection = "SOURCE";
     static constexpr const char* kStateSection = "Source";
 
-    // `devices`: machineSerialDevices() (see testPorts); `storedDevicePath`: readPortDevice().
-    TComPrtOpt(TDMod& dataModule, const PortSettings& current, std::string storedDevicePath,
-               std::vector<SerialDevice> devices, std::vector<ExtraSource> extras = {}, QWidget* parent = nullptr);
+    // `devices`: machineSerialDevices() (see testPorts).
+    TComPrtOpt(TDMod& dataModule, const PortSettings& current, std::vector<SerialDevice> devices,
+               std::vector<ExtraSource> extras = {}, QWidget* parent = nullptr);
 
     // The machine's serial devices, with the busy cursor shown while they are tested.
     static std::vector<SerialDevice> testPorts();
@@ -36,7 +36,6 @@ private:
     void SourceListChange();
 
     PortSettings current_;
-    std::string storedDevicePath_;
     std::vector<SerialDevice> devices_;
     std::vector<ExtraSource> extras_;
     std::vector<SourceRow> rows_;
