@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -56,6 +57,30 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutAWindow)
     version.start(program(), {"--version"});
     ASSERT_TRUE(version.waitForFinished(5000));
     EXPECT_TRUE(QString::fromLocal8Bit(version.readAllStandardOutput()).contains("6.2.0"));
+}
+
+TEST(StartUp, ToTheLoginPromptAndClosedWithoutAWarning)
+{
+    // On a real X server (the offscreen platform notes size hints it cannot pass on), in a session
+    // that has its runtime folder, as a technician's desktop has.
+    const QString xvfb = QStandardPaths::findExecutable("xvfb-run");
+    if (xvfb.isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+    QTemporaryDir data;
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    for (const char* run : {"first start, the database is made", "second start, the database is there"}) {
+        SCOPED_TRACE(run);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(xvfb, {"-a", program(), "--quit-at-login", "--data", data.path()});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0);
+        EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardError()), QString());
+    }
 }
 
 } // namespace
