@@ -11,6 +11,7 @@
 #include "database/ui/TFileDlg.h"
 #include "editors/ui/TIntermed.h"
 #include "editors/ui/TTimeZones.h"
+#include "editors/ui/TTimesForm.h"
 #include "events/ui/TEvForm.h"
 #include "history/SiteHistory.h"
 #include "history/ui/THistoryForm.h"
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -162,7 +164,7 @@ void dialogPictures(Camera& camera, ui::TDMod& dataModule, TMainForm& form)
     camera.take(files, "file-dialog");
     const std::vector<SerialDevice> devices{{1, "/dev/serial/by-id/usb-FTDI_FT232R-if00-port0", "FT232R USB UART"},
                                             {2, "/dev/ttyS0", "16550A UART"}};
-    ui::TComPrtOpt source(dataModule, form.link().settings().port, "", devices,
+    ui::TComPrtOpt source(dataModule, form.link().settings().port, devices,
                           {{"Simulated panel", RoutedSerialPort::kSimulatedDevice}}, &form);
     camera.take(source, "link-source");
     ui::TModemForm modem(dataModule, form.link().settings().modem, &form);
@@ -179,6 +181,25 @@ void dialogPictures(Camera& camera, ui::TDMod& dataModule, TMainForm& form)
     dialling.maxAttempts = 10;
     progress.showProgress(dialling);
     camera.take(progress, "dial-progress");
+}
+
+// The window as it opens, then once more for every further page of its notebooks (not of the
+// notebooks inside a page): "NAME", "NAME-page2", ...
+void notebookPictures(Camera& camera, QWidget& window, const std::string& name)
+{
+    camera.take(window, name);
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        bool inner = false;
+        for (QWidget* w = tabs->parentWidget(); w != &window && w != nullptr; w = w->parentWidget())
+            inner = inner || qobject_cast<QTabWidget*>(w) != nullptr;
+        if (inner)
+            continue;
+        for (int page = 1; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            camera.take(window, name + "-page" + std::to_string(page + 1));
+        }
+        tabs->setCurrentIndex(0);
+    }
 }
 
 void editorPictures(Camera& camera, ui::TDMod& dataModule)
@@ -201,16 +222,18 @@ void editorPictures(Camera& camera, ui::TDMod& dataModule)
     hub.setPrintReport([](QWidget*) {});
     hub.setDialHelp([](QWidget*) {});
     camera.take(hub, "editors-hub");
-    for (const char* button : {"UserBtn", "ZoneBtn", "PartnBtn", "OutsBtn", "KbdBtn", "TZoneBtn", "TimesBtn",
-                               "RadioBtn", "PendBtn", "PhoneBtn", "SceneBtn", "DialBtn", "MiscBtn", "MsgBtn"}) {
+    for (const char* button : {"UserBtn", "ZoneBtn", "PartnBtn", "OutsBtn", "KbdBtn", "TZoneBtn", "RadioBtn", "PendBtn",
+                               "PhoneBtn", "SceneBtn", "DialBtn", "MiscBtn", "MsgBtn"}) {
         std::unique_ptr<QDialog> editor = hub.createEditor(button);
         if (!editor)
             continue;
         std::string name = button;
-        name = "editor-" + name.substr(0, name.size() - 3);
-        camera.take(*editor, name);
+        notebookPictures(camera, *editor, "editor-" + name.substr(0, name.size() - 3));
         editor->hide();
     }
+    // The times editor is resident: the hub keeps it instead of creating it.
+    notebookPictures(camera, hub.timesForm(), "editor-Times");
+    hub.timesForm().hide();
     hub.picker().startPick(0x05);
     camera.take(hub.picker(), "editor-time-zone-picker");
 }

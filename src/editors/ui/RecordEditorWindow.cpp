@@ -100,8 +100,9 @@ void FormEditorWindow::buildFrame(FormEditor& editor, QWidget* body)
     auto* layout = new QVBoxLayout(this);
     body->setParent(this);
     layout->addWidget(body, 1);
-    QPushButton* ok = button("DoneBtn", this);
+    // Created in the row's order, which is their tab order.
     QPushButton* defaults = button("DefaultBtn", this);
+    QPushButton* ok = button("DoneBtn", this);
     QPushButton* cancel = button("CancelBtn", this);
     keepCancelFromTakingFocusByMouse(cancel);
     layout->addLayout(buttonRow({defaults, ok, cancel}));

@@ -38,6 +38,8 @@ TMsgs_Form::TMsgs_Form(const EditorContext& context, QWidget* parent)
     table_->setObjectName("MTbl");
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the read-only table for the buttons instead of walking its cells.
+    table_->setTabKeyNavigation(false);
     table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     table_->setMinimumSize(560, 420);
     layout->addWidget(table_, 1);

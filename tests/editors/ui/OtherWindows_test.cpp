@@ -91,10 +91,12 @@ TEST_F(OtherWindows, ListenBoxesAndModesOfTheDiallerAreStoredAsTheirBitsAndIndex
     click(dial, "KCALsn");
     click(dial, "KAlways");
     choose(dial, "ModeGrp", 3);
+    choose(dial, "ProtGrp", 1);
     click(dial, "DoneBtn");
     ConstRecord d = std::as_const(panel.dialler).record(0);
     EXPECT_EQ(d.number(DialRecord::KeypadListen), 0x90u);
     EXPECT_EQ(d.number(DialRecord::Mode), 3u);
+    EXPECT_EQ(d.number(DialRecord::ModemProtocol), 1u);
 }
 
 TEST_F(OtherWindows, ChangedNotesMarkTheSiteDetailsModifiedAndDefaultKeepsThem)

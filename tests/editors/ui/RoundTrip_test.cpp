@@ -1,11 +1,14 @@
-// Every record of every editor opened, one field changed, OK: the site then differs from the
-// original in exactly those fields.
+// Every record of every editor opened, one field changed, OK: the site written to a file and shown
+// by `kvt16 site show --json` then differs from the original in exactly those fields.
+#include "ChildProgram.h"
 #include "WindowFixture.h"
 
+#include "database/SiteFile.h"
 #include "editors/ui/RadioGroup.h"
 #include "editors/ui/TDialForm.h"
 #include "editors/ui/TKbdsConf.h"
 #include "editors/ui/TMiscForm.h"
+#include "editors/ui/TMsgs_Form.h"
 #include "editors/ui/TNumbForm.h"
 #include "editors/ui/TOutsConfig.h"
 #include "editors/ui/TPartnForm.h"
@@ -23,10 +26,11 @@
 #include "model/PendantRecord.h"
 #include "model/RadioRecord.h"
 #include "model/SceneRecord.h"
-#include "model/SiteDiff.h"
 #include "model/TimeZoneRecord.h"
 #include "model/UserRecord.h"
 #include "model/ZoneRecord.h"
+
+#include <nlohmann/json.hpp>
 
 #include <set>
 
@@ -65,8 +69,37 @@ protected:
                         std::string(field.name));
     }
 
+    // The site as `kvt16 site show --json` prints it after it was written to `name`.
+    nlohmann::json shownAsJson(PanelDefinition site, const std::string& name)
+    {
+        std::filesystem::create_directories(folder_);
+        saveSiteFile(folder_ / name, SiteDetails{}, site);
+        const ProgramResult shown = runProgram({"site", "show", name, "--json"}, folder_);
+        EXPECT_EQ(shown.exitCode, 0) << shown.err;
+        return nlohmann::json::parse(shown.out);
+    }
+
     std::set<std::string> expected;
 };
+
+// "Store[i].Field" of every record field that differs, and the name of every header field that does.
+std::set<std::string> differingFields(const nlohmann::json& a, const nlohmann::json& b)
+{
+    std::set<std::string> fields;
+    for (const auto& [key, value] : a.items())
+        if (key != "stores" && b.value(key, nlohmann::json()) != value)
+            fields.insert(key);
+    for (const auto& [store, records] : a.at("stores").items()) {
+        const nlohmann::json& other = b.at("stores").at(store);
+        if (other.size() != records.size())
+            fields.insert(store);
+        for (size_t i = 0; i < std::min(records.size(), other.size()); ++i)
+            for (const auto& [field, value] : records[i].items())
+                if (other[i].value(field, nlohmann::json()) != value)
+                    fields.insert(store + "[" + std::to_string(i) + "]." + field);
+    }
+    return fields;
+}
 
 TEST_F(RoundTrip, EveryEditorChangesExactlyTheFieldsThatWereEdited)
 {
@@ -115,11 +148,19 @@ TEST_F(RoundTrip, EveryEditorChangesExactlyTheFieldsThatWereEdited)
         click(misc, "DoneBtn");
         expect(panel.misc, 0, MiscRecord::ZoneScanCount);
     }
+    {
+        // The messages window edits nothing: paging through all 50 and OK changes no field.
+        ui::TMsgs_Form messages(context(), nullptr);
+        messages.show();
+        for (int m = 0; m < 50; ++m)
+            click(messages, "NextBtn");
+        click(messages, "DoneBtn");
+    }
 
-    std::set<std::string> changed;
-    for (const std::string& line : diffSites({}, original, {}, panel))
-        changed.insert(line.substr(0, line.find(':')));
-    EXPECT_EQ(changed, expected);
+    const nlohmann::json before = shownAsJson(original, "original.C16");
+    const nlohmann::json after = shownAsJson(panel, "edited.C16");
+    EXPECT_EQ(differingFields(before, after), expected);
+    EXPECT_EQ(after["stores"]["Partn_Class"][1]["Description"], "Round trip 2");
 }
 
 } // namespace

@@ -1,8 +1,11 @@
-// The time-zone picker and the time-zone editor: masks, charts, times and entering at a time zone.
+// The time-zone picker and the time-zone editor: masks, charts, active slots, typed times and
+// entering at a time zone.
 #include "WindowFixture.h"
 
+#include "editors/ui/TDialForm.h"
 #include "editors/ui/TIntermed.h"
 #include "editors/ui/TTZConfig.h"
+#include "model/DialRecord.h"
 #include "model/TimeZoneRecord.h"
 
 #include <QCheckBox>
@@ -87,14 +90,65 @@ TEST_F(TimeZoneWindows, EditorChartFollowsTheDayBoxesBeforeAnythingIsStored)
     EXPECT_FALSE(panel.timeZones.record(0).flag(TimeZoneRecord::Tuesday));
 }
 
-TEST_F(TimeZoneWindows, ATypedStartTimeIsStoredInSeconds)
+TEST_F(TimeZoneWindows, ActiveSlotsFollowStartEndAndTheInvertBox)
 {
-    TTZConfig editor(context(), nullptr);
-    editor.show();
-    type(editor, "TZStart", "0730");
-    EXPECT_EQ(control<QLineEdit>(editor, "TZStart").text().toStdString(), "07:30");
-    click(editor, "DoneBtn");
-    EXPECT_EQ(panel.timeZones.record(0).number(TimeZoneRecord::StartTime), 27000u);
+    // Sunday only, so that the slot lines' x is 7 + slot.
+    struct Case {
+        uint32_t start, end;
+        int firstActive, lastActive; // -1: none
+    };
+    for (const Case c : {Case{28800, 61200, 24, 50}, Case{36000, 36000, -1, -1}}) {
+        SCOPED_TRACE(c.start);
+        using namespace TimeZoneRecord;
+        Record tz = panel.timeZones.record(0);
+        for (const FieldDef* day : {&Sunday, &Monday, &Tuesday, &Wednesday, &Thursday, &Friday, &Saturday})
+            tz.setFlag(*day, day == &Sunday);
+        tz.setFlag(Inverted, false);
+        tz.setNumber(StartTime, c.start);
+        tz.setNumber(EndTime, c.end);
+
+        TTZConfig editor(context(), nullptr);
+        editor.show();
+        const int h = editor.chart().chartHeight();
+        auto drawnSlots = [&] {
+            std::vector<int> drawn;
+            for (const ChartLine& l : slotLines(editor.chart().lines(), h - 8, 8))
+                drawn.push_back(l.x1 - 7);
+            return drawn;
+        };
+        std::vector<int> active, inverted;
+        for (int p = 0; p < 72; ++p)
+            (p >= c.firstActive && p <= c.lastActive ? active : inverted).push_back(p);
+        EXPECT_EQ(drawnSlots(), active);
+        click(editor, "TZInvert");
+        EXPECT_EQ(drawnSlots(), inverted);
+    }
+}
+
+TEST_F(TimeZoneWindows, TypedTimesAreStoredInSeconds)
+{
+    struct Case {
+        const char* field;
+        const char* typed;
+        std::function<std::unique_ptr<QDialog>()> open;
+        std::function<uint32_t()> stored;
+        uint32_t seconds;
+    };
+    const Case kCases[] = {
+        {"TZStart", "0730", [this] { return std::make_unique<TTZConfig>(context(), nullptr); },
+         [this] { return panel.timeZones.record(0).number(TimeZoneRecord::StartTime); }, 27000},
+        {"TimStart", "2300", [this] { return std::make_unique<ui::TDialForm>(context(), nullptr); },
+         [this] { return panel.dialler.record(0).number(DialRecord::TestTime); }, 82800},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.field);
+        std::unique_ptr<QDialog> w = c.open();
+        w->show();
+        type(*w, c.field, c.typed);
+        EXPECT_EQ(control<QLineEdit>(*w, c.field).text().toStdString(), std::string(c.typed).insert(2, ":"));
+        click(*w, "DoneBtn");
+        EXPECT_EQ(c.stored(), c.seconds);
+    }
 }
 
 TEST_F(TimeZoneWindows, AnImpossibleTimeIsRefusedWithAMessage)

@@ -149,5 +149,33 @@ TEST_F(SharedAreaBytes, KeypadSixOfTheArmKeyGroupIsTheKeypadEditorsBox)
     EXPECT_EQ(panel.areas.record(0).number(AreaRecord::ArmKeyKeypads), 0x04u);
 }
 
+TEST_F(SharedAreaBytes, AKeypadsAreaBoxesSetAndClearOnlyItsOwnBit)
+{
+    // Keypad 3 on area C's page: bit 0x04 of area C's masks, the other keypads' bits preset.
+    struct Case {
+        const char* box;
+        const FieldDef& mask;
+        uint32_t others;
+    };
+    for (const Case& c :
+         {Case{"ChkArmC", AreaRecord::ArmKeyKeypads, 0xA1}, Case{"ChkStyC", AreaRecord::StayKeyKeypads, 0x5A}}) {
+        SCOPED_TRACE(c.box);
+        panel.areas.record(2).setNumber(c.mask, c.others);
+        auto toggleKeypadThree = [&] {
+            ui::TKbdsConf keypads(context(), nullptr);
+            keypads.show();
+            click(keypads, "NextBtn");
+            click(keypads, "NextBtn");
+            click(keypads, c.box);
+            click(keypads, "DoneBtn");
+        };
+        toggleKeypadThree();
+        EXPECT_EQ(panel.areas.record(2).number(c.mask), c.others | 0x04);
+        EXPECT_EQ(panel.areas.record(0).number(c.mask), panel.areas.defaultsRecord(0).number(c.mask));
+        toggleKeypadThree();
+        EXPECT_EQ(panel.areas.record(2).number(c.mask), c.others);
+    }
+}
+
 } // namespace
 } // namespace kvt::test
