@@ -1,4 +1,5 @@
 #include "cli/CliError.h"
+#include "cli/CommandLineHelp.h"
 #include "cli/Commands.h"
 #include "cli/DbCommands.h"
 #include "cli/PanelCommands.h"
@@ -24,7 +25,7 @@ int dispatch(const std::vector<std::string>& words, Context& context)
     if (words.empty())
         throw UsageError("missing command", kUsage);
     if (words[0] == "--help")
-        throw HelpRequested(kUsage);
+        throw HelpRequested(commandLineHelp());
     const std::vector<std::string> rest(words.begin() + 1, words.end());
     if (words[0] == "site")
         return runSiteCommand(rest, context);

@@ -3,6 +3,7 @@
 #include "cli/Arguments.h"
 #include "cli/CliError.h"
 #include "cli/Database.h"
+#include "cli/GroupUsage.h"
 #include "cli/LoginCheck.h"
 #include "database/CaseBlindName.h"
 #include "database/ContainerPath.h"
@@ -14,13 +15,6 @@
 
 namespace kvt::cli {
 namespace {
-
-const char* const kDbUsage = "usage: kvt16 db ls [PATH] [--db FILE]\n"
-                             "       kvt16 db get PATH --out FILE [--db FILE]\n"
-                             "       kvt16 db put PATH FILE --login NAME [--db FILE]\n"
-                             "       kvt16 db rm PATH --login NAME [--db FILE]\n"
-                             "       kvt16 db mkdir PATH --login NAME [--db FILE]\n"
-                             "PATH is a path in the customer database such as \\Configurations\\Smith.";
 
 std::string latin1PathOf(const std::string& path)
 {

@@ -1,5 +1,6 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/GroupUsage.h"
 #include "database/EventFile.h"
 #include "events/EList.h"
 #include "events/EventCsv.h"
@@ -13,8 +14,6 @@
 
 namespace kvt::cli {
 namespace {
-
-const char* const kEventsUsage = "usage: kvt16 events show FILE [--csv]";
 
 // RFC 4180 rows end in CR LF.
 constexpr const char* kCsvLineEnd = "\r\n";

@@ -1,6 +1,7 @@
 #include "cli/Arguments.h"
 #include "cli/CliError.h"
 #include "cli/Commands.h"
+#include "cli/GroupUsage.h"
 #include "cli/HistoryText.h"
 #include "cli/LoginCheck.h"
 #include "cli/SiteIo.h"
@@ -16,11 +17,6 @@
 
 namespace kvt::cli {
 namespace {
-
-const char* const kHistoryUsage = "usage: kvt16 history ls [--site NAME] [--json] --login NAME [--db FILE]\n"
-                                  "       kvt16 history show ID [--json] --login NAME [--db FILE]\n"
-                                  "       kvt16 history get ID --out FILE --login NAME [--db FILE]\n"
-                                  "       kvt16 history diff ID1 ID2 --login NAME [--db FILE]";
 
 // Viewing the history needs the rights that loading a configuration needs.
 const RightsRequirement kViewRights = RightsRequirement::anyOf({Right::ViewConfiguration, Right::ChangeConfiguration});

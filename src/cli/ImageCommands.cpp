@@ -1,5 +1,6 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/GroupUsage.h"
 #include "cli/SiteIo.h"
 #include "image/Panel06.h"
 #include "util/FileIo.h"
@@ -8,9 +9,6 @@
 
 namespace kvt::cli {
 namespace {
-
-const char* const kImageUsage = "usage: kvt16 image encode SITE --out IMAGE\n"
-                                "       kvt16 image decode IMAGE SITE --out OUT";
 
 int imageEncode(const std::vector<std::string>& words, Context& context)
 {

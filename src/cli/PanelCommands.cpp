@@ -2,6 +2,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/CliError.h"
+#include "cli/GroupUsage.h"
 #include "cli/HistoryRecording.h"
 #include "cli/LoginCheck.h"
 #include "cli/PanelConnection.h"
@@ -18,16 +19,6 @@
 
 namespace kvt::cli {
 namespace {
-
-const char* const kPanelUsage =
-    "usage: kvt16 panel info --port DEVICE --site SITE [--modem [--phone NUMBER]]\n"
-    "       kvt16 panel read --out OUT --port DEVICE --site SITE [--modem [--phone NUMBER]]\n"
-    "       kvt16 panel write --port DEVICE --site SITE [--modem [--phone NUMBER]]\n"
-    "       kvt16 panel events --out FILE --port DEVICE --site SITE [--modem [--phone NUMBER]]\n"
-    "       kvt16 panel clear-events --port DEVICE --site SITE [--modem [--phone NUMBER]]\n"
-    "       kvt16 panel clock --set --port DEVICE --site SITE [--modem [--phone NUMBER]]\n"
-    "       kvt16 panel monitor [--count N] --port DEVICE --site SITE [--modem [--phone NUMBER]]\n"
-    "Every panel command also takes --login NAME [--db FILE].";
 
 // Where no location is given, event files carry this title, as the desktop program's do.
 const char* const kDefaultEventLocation = "16 Zone Panel Events";

@@ -1,6 +1,7 @@
 #include "cli/Arguments.h"
 #include "cli/CliError.h"
 #include "cli/Commands.h"
+#include "cli/GroupUsage.h"
 #include "cli/LoginCheck.h"
 #include "cli/ReportGuiApplication.h"
 #include "cli/SiteIo.h"
@@ -15,12 +16,6 @@
 
 namespace kvt::cli {
 namespace {
-
-const char* const kReportUsage =
-    "usage: kvt16 report SITE --pdf OUT [--sections LIST] --login NAME [--db FILE]\n"
-    "LIST: section numbers 1 to 13 or names (Miscellaneous, Users, Zones, Areas, Outputs, Keypads,\n"
-    "\"Time Zones\", \"Radio Devices\", Pendants, Times, \"Phone Numbers\", Scenarios, Dialler),\n"
-    "separated by commas; all sections when it is left out.";
 
 uint32_t selectionOf(const Arguments& args)
 {

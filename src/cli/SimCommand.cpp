@@ -2,6 +2,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/CliError.h"
+#include "cli/GroupUsage.h"
 #include "cli/PanelLocalClock.h"
 #include "cli/SimLineLoop.h"
 #include "cli/SimPseudoTerminal.h"
@@ -23,13 +24,6 @@
 
 namespace kvt::cli {
 namespace {
-
-const char* const kSimUsage =
-    "usage: kvt16 sim --link PATH [--code N] [--version 620] [--image FILE] [--events FILE] [--modem]\n"
-    "                 [--modem-fault deaf|drop] [--trace FILE]\n"
-    "  --modem-fault deaf   the modem takes commands but never answers (switched off, unplugged)\n"
-    "  --modem-fault drop   the line closes 2 s into each call, as a pulled-out adapter would;\n"
-    "                       the simulator then ends";
 
 // How long into a call a dropping modem closes the line.
 constexpr int32_t kDropAfterTicks = secondsToTicks(2);

@@ -1,6 +1,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Database.h"
+#include "cli/GroupUsage.h"
 #include "cli/LoginCheck.h"
 #include "cli/SiteIo.h"
 #include "cli/SiteJson.h"
@@ -13,12 +14,6 @@
 
 namespace kvt::cli {
 namespace {
-
-const char* const kSiteUsage = "usage: kvt16 site new OUT --login NAME [--db FILE]\n"
-                               "       kvt16 site show FILE [--json]\n"
-                               "       kvt16 site set FILE ASSIGNMENT... --login NAME [--db FILE]\n"
-                               "       kvt16 site convert IN OUT\n"
-                               "       kvt16 site diff A B";
 
 int siteNew(const std::vector<std::string>& words, Context& context)
 {
