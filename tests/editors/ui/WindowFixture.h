@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -35,8 +37,10 @@ inline OperatorLogin operatorWith(bool changeConfiguration, bool printConfigurat
 class WindowFixture : public ::testing::Test {
 protected:
     WindowFixture()
+        // One folder per test and process: ctest runs the tests of this program side by side.
         : folder_(std::filesystem::temp_directory_path() /
-                  ("kvt16-editors-ui-" + std::to_string(reinterpret_cast<uintptr_t>(this)))),
+                  ("kvt16-editors-ui-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name())),
           dataModule(folder_, folder_ / "shipped", VersionInformation{})
     {
         panel.SetAllDefaults(true);
