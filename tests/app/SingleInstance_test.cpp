@@ -79,7 +79,7 @@ TEST(StartUp, ToTheLoginPromptAndClosedWithoutAWarning)
         process.start(xvfb, {"-a", program(), "--quit-at-login", "--data", data.path()});
         ASSERT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitCode(), 0);
-        EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardError()), QString());
+        EXPECT_EQ(process.readAllStandardError().toStdString(), "");
     }
 }
 
