@@ -55,6 +55,8 @@ QListWidget* checkList(const ControlBinding& b, QWidget* parent)
         row->setCheckState(Qt::Unchecked);
     }
     list->setMinimumWidth(260);
+    // Every flag in sight: a list that has to be scrolled hides the last flags' ticks.
+    list->setMinimumHeight(list->sizeHintForRow(0) * list->count() + 2 * list->frameWidth());
     return list;
 }
 

@@ -17,7 +17,7 @@ void TDialForm::scenesPage(QWidget& page)
     auto* grid = new QWidget(&page);
     layOutGrid(*grid, factory_, scenes, 3);
     layout->addWidget(grid);
-    layout->addStretch();
+    layout->addStretch(1);
 }
 
 } // namespace kvt::ui

@@ -35,7 +35,7 @@ void TMiscForm::basicPage(QWidget& page)
     auto* numbers = new QWidget(&page);
     layOutGrid(*numbers, factory_, {"ZScan", "Duress", "SupVal", "SwVal"}, 2);
     layout->addWidget(numbers);
-    layout->addStretch();
+    layout->addStretch(1);
 }
 
 void TMiscForm::paPage(QWidget& page)

@@ -50,7 +50,7 @@ TScenForm::TScenForm(const EditorContext& context, QWidget* parent)
     auto* fields = new QWidget(body);
     layOutGrid(*fields, factory_, {"Scene", "Trys"});
     layout->addWidget(fields);
-    layout->addStretch();
+    layout->addStretch(1);
     buildFrame(editor_, factory_, body);
 }
 

@@ -78,7 +78,7 @@ void TOutsConfig::paPage(QWidget& page)
     auto* layout = new QVBoxLayout(&page);
     layout->addWidget(paGroup("OnMsgGrp", "OnNumb", &page, factory_));
     layout->addWidget(paGroup("OffMsgGrp", "OffNumb", &page, factory_));
-    layout->addStretch();
+    layout->addStretch(1);
 }
 
 } // namespace kvt::ui

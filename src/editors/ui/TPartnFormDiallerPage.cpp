@@ -14,7 +14,7 @@ void TPartnForm::diallerPage(QWidget& page)
     auto* fields = new QWidget(&page);
     layOutGrid(*fields, factory_, {"AScene", "ADTMF", "AAcnt"});
     layout->addWidget(fields);
-    layout->addStretch();
+    layout->addStretch(1);
 }
 
 } // namespace kvt::ui

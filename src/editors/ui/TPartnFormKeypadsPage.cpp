@@ -12,7 +12,7 @@ void TPartnForm::keypadsPage(QWidget& page)
     auto* layout = new QVBoxLayout(&page);
     layout->addWidget(groupOf("ArmKeyGrp", &page, factory_, numbered("KA", 1, 8), 4));
     layout->addWidget(groupOf("StayKeyGrp", &page, factory_, numbered("KS", 1, 8), 4));
-    layout->addStretch();
+    layout->addStretch(1);
 }
 
 } // namespace kvt::ui

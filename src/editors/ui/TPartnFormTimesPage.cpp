@@ -20,7 +20,7 @@ void TPartnForm::timesPage(QWidget& page)
     auto* boxes = new QWidget(&page);
     layOutGrid(*boxes, factory_, {"SetTZ", "UnsetTZ"});
     layout->addWidget(boxes);
-    layout->addStretch();
+    layout->addStretch(1);
     connect(tz, &QPushButton::clicked, this, [this] { picker_.PickTimeZones(editor_.privateMask(0)); });
 }
 

@@ -27,7 +27,7 @@ TRadioForm::TRadioForm(const EditorContext& context, QWidget* parent)
     auto* layout = new QVBoxLayout(body);
     layout->addWidget(factory_.control("OptsGrp", body));
     layout->addWidget(codeLabel(body));
-    layout->addStretch();
+    layout->addStretch(1);
     buildFrame(editor_, factory_, body);
 }
 
@@ -54,7 +54,7 @@ TPendForm::TPendForm(const EditorContext& context, QWidget* parent)
     outputsLayout->addStretch();
     layout->addWidget(outputs);
     layout->addWidget(groupOf("FourTwoGrp", body, factory_, {"PenArm", "PenDis"}, 2));
-    layout->addStretch();
+    layout->addStretch(1);
     buildFrame(editor_, factory_, body);
 }
 

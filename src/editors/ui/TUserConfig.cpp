@@ -31,7 +31,7 @@ TUserConfig::TUserConfig(const EditorContext& context, TTimeZones& picker, QWidg
     QPushButton* tz = button(std::string(user_editor::kTimeZoneButton), body);
     layout->addWidget(tz);
     layout->addWidget(groupOf(std::string(user_editor::kFourTwoGroup), body, factory_, {"UsArm", "UsDis"}, 2));
-    layout->addStretch();
+    layout->addStretch(1);
     buildFrame(editor_, factory_, body);
 
     connect(tz, &QPushButton::clicked, this, [this] { TZBtnClick(); });

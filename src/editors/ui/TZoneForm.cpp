@@ -45,7 +45,7 @@ QWidget* TZoneForm::paPage(QWidget& page)
 {
     auto* layout = new QVBoxLayout(&page);
     layout->addWidget(paGroup("ActiveMsgGrp", "OnNumb", &page, factory_));
-    layout->addStretch();
+    layout->addStretch(1);
     return &page;
 }
 
@@ -62,7 +62,7 @@ QWidget* TZoneForm::diallerPage(QWidget& page)
                 groupOf("FourTwoGrp", groups, factory_, {"ActS", "ActR", "ExclS", "ExclR"})},
                3);
     layout->addWidget(groups);
-    layout->addStretch();
+    layout->addStretch(1);
     return &page;
 }
 
