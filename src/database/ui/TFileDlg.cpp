@@ -1,5 +1,7 @@
 #include "database/ui/TFileDlg.h"
 
+#include "ui/NamedWidgets.h"
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,13 +61,12 @@ void TFileDlg::build()
     nameRow->addWidget(name_, 1);
 
     auto* buttons = new QDialogButtonBox;
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName("OKBtn");
+    QPushButton* ok = named(buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), "OKBtn");
     ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName("CancelBtn");
-    defaults_ = buttons->addButton(QStringLiteral("Save as Defaults"), QDialogButtonBox::ActionRole);
-    defaults_->setObjectName("DefaultsBtn");
+    QPushButton* cancel =
+        named(buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole), "CancelBtn");
+    defaults_ =
+        named(buttons->addButton(QStringLiteral("Save as Defaults"), QDialogButtonBox::ActionRole), "DefaultsBtn");
     defaults_->setEnabled(false);
     connect(ok, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

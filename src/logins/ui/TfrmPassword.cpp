@@ -98,13 +98,10 @@ QWidget* TfrmPassword::buildRights()
 QWidget* TfrmPassword::buildButtons()
 {
     auto* buttons = new QDialogButtonBox;
-    ok_ = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok_->setObjectName("OKBtn");
+    ok_ = named(buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), "OKBtn");
     ok_->setDefault(true);
-    cancel_ = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel_->setObjectName("CancelBtn");
-    delete_ = buttons->addButton(QStringLiteral("Delete"), QDialogButtonBox::DestructiveRole);
-    delete_->setObjectName("DeleteBtn");
+    cancel_ = named(buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole), "CancelBtn");
+    delete_ = named(buttons->addButton(QStringLiteral("Delete"), QDialogButtonBox::DestructiveRole), "DeleteBtn");
     connect(ok_, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(cancel_, &QPushButton::clicked, this, [this] { reject(); });
     connect(delete_, &QPushButton::clicked, this, [this] { DeleteBtnClick(); });
