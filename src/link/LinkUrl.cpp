@@ -61,8 +61,7 @@ LinkUrlParse parseLinkUrl(std::string_view text)
             scheme = &s;
     }
     if (scheme == nullptr)
-        return failure("unknown link type \"" + std::string(schemeName) +
-                       "\" (tcp, rfc2217, tls+tcp or tls+rfc2217)");
+        return failure("unknown link type \"" + std::string(schemeName) + "\" (tcp, rfc2217, tls+tcp or tls+rfc2217)");
 
     std::string_view rest = text.substr(separator + kSeparator.size());
     if (!rest.empty() && rest.back() == '/')

@@ -1,6 +1,6 @@
 #pragma once
 // The link to the panel below the protocol: the link settings, opening and closing the serial
-// port with them, the modem on a modem link, and the one path by which frames go out. What it
+// port (or the network port, for a link URL) with them, the modem on a modem link, and the one path by which frames go out. What it
 // shows (status texts, button captions, whether the protocol's timers exist) is kept in a
 // LinkStatus and announced to the observer, so the main window and the command line only show it.
 
@@ -42,6 +42,9 @@ public:
     PanelLink(const PanelLink&) = delete;
     PanelLink& operator=(const PanelLink&) = delete;
 
+    // The port that opens link URLs (tcp://, rfc2217://, ...); without one a URL is opened on the
+    // serial port, which will not find it. It must outlive the link.
+    void setNetworkPort(SerialPort* port);
     void setObserver(LinkObserver* observer) { observer_ = observer; }
     void setDataHandler(DataHandler handler) { dataHandler_ = std::move(handler); }
     // Trace every byte on the line; null switches the trace off.
@@ -50,6 +53,8 @@ public:
     // or "COMn") instead of the stored choice, which stays as it is. Call after load(); a source
     // chosen with changeSource() ends it.
     void overridePort(LinkMode mode, std::string device);
+    // The device of this run's override; empty when the stored choice is used.
+    const std::string& overriddenDevice() const { return device_; }
 
     // Reads the Port, Dialer and Modem keys and hands the dialler and modem settings on.
     void load();
@@ -104,8 +109,11 @@ private:
     void setCaptions(const std::string& dial, const std::string& hangup);
     void statusChanged();
     std::string deviceName() const;
+    std::string portStatusText(const std::string& device, int32_t baud) const;
 
     SerialPort& port_;
+    SerialPort* networkPort_ = nullptr;
+    SerialPort* active_ = &port_; // the one opened last
     SettingsStore& store_;
     LinkTexts texts_;
     LinkSettings settings_;

@@ -15,7 +15,8 @@ TEST(LinkUrl, GoodAddressesParseAndFormatBack)
         const char* formatted;
     } cases[] = {
         {"tcp://127.0.0.1:4001", {NetworkProtocol::RawTcp, false, "127.0.0.1", 4001}, "tcp://127.0.0.1:4001"},
-        {"rfc2217://converter.local:2217", {NetworkProtocol::Rfc2217, false, "converter.local", 2217},
+        {"rfc2217://converter.local:2217",
+         {NetworkProtocol::Rfc2217, false, "converter.local", 2217},
          "rfc2217://converter.local:2217"},
         {"tls+tcp://site-7:1", {NetworkProtocol::RawTcp, true, "site-7", 1}, "tls+tcp://site-7:1"},
         {"tls+rfc2217://[::1]:65535", {NetworkProtocol::Rfc2217, true, "::1", 65535}, "tls+rfc2217://[::1]:65535"},

@@ -108,7 +108,8 @@ TEST(TelnetClient, ComPortCommandsAreWrittenAsSubnegotiations)
         {"baud 9600", TelnetClient::setBaudRate(9600), {255, 250, 44, 1, 0x00, 0x00, 0x25, 0x80, 255, 240}},
         {"baud 300", TelnetClient::setBaudRate(300), {255, 250, 44, 1, 0x00, 0x00, 0x01, 0x2C, 255, 240}},
         // A value byte of 0xFF is doubled inside the subnegotiation too.
-        {"baud with 0xFF", TelnetClient::setBaudRate(0x0001FFFF),
+        {"baud with 0xFF",
+         TelnetClient::setBaudRate(0x0001FFFF),
          {255, 250, 44, 1, 0x00, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 255, 240}},
         {"8 data bits", TelnetClient::setDataSize(8), {255, 250, 44, 2, 8, 255, 240}},
         {"no parity", TelnetClient::setParity(ComParity::None), {255, 250, 44, 3, 1, 255, 240}},
@@ -132,13 +133,13 @@ TEST(TelnetClient, TheConvertersAnswersAreTaken)
     TelnetClient client(true);
     client.start();
     const auto r = feed(client, {
-                                    0x41,                                                // data before
-                                    255, 250, 44, 101, 0x00, 0x00, 0x25, 0x80, 255, 240, // speed 9600
-                                    255, 250, 44, 102, 8, 255, 240,                      // 8 data bits
-                                    255, 250, 44, 103, 1, 255, 240,                      // no parity
-                                    255, 250, 44, 104, 1, 255, 240,                      // 1 stop bit
-                                    255, 250, 44, 105, 8, 255, 240,                      // DTR on
-                                    0x42,                                                // data after
+                                    0x41,                                                 // data before
+                                    255,  250, 44, 101, 0x00, 0x00, 0x25, 0x80, 255, 240, // speed 9600
+                                    255,  250, 44, 102, 8,    255,  240,                  // 8 data bits
+                                    255,  250, 44, 103, 1,    255,  240,                  // no parity
+                                    255,  250, 44, 104, 1,    255,  240,                  // 1 stop bit
+                                    255,  250, 44, 105, 8,    255,  240,                  // DTR on
+                                    0x42,                                                 // data after
                                 });
     EXPECT_EQ(r.data, (Bytes{0x41, 0x42}));
     EXPECT_EQ(client.confirmedBaud(), 9600u);
