@@ -17,6 +17,7 @@ const char* const kUsage =
     "       kvt16 db ls|get|put|rm|mkdir ...\n"
     "       kvt16 report SITE --pdf OUT [--sections LIST]\n"
     "       kvt16 history ls|show|get|diff ...\n"
+    "       kvt16 doctor --port DEVICE|URL ...\n"
     "Every command takes --data DIR, the data folder (else $KVT16_DATA, else $XDG_DATA_HOME/kvt16i).\n"
     "Run 'kvt16 GROUP --help' for the commands of a group.";
 
@@ -43,6 +44,8 @@ int dispatch(const std::vector<std::string>& words, Context& context)
         return runReportCommand(rest, context);
     if (words[0] == "history")
         return runHistoryCommand(rest, context);
+    if (words[0] == "doctor")
+        return runDoctorCommand(rest, context);
     throw UsageError("unknown command " + words[0], kUsage);
 }
 

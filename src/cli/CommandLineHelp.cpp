@@ -24,10 +24,10 @@ struct GroupHelp {
     const char* usage;
 };
 
-constexpr GroupHelp kGroups[] = {{"Sites", kSiteUsage},          {"Memory image", kImageUsage},
-                                 {"Events", kEventsUsage},       {"Panel", kPanelUsage},
-                                 {"Simulated panel", kSimUsage}, {"Customer database", kDbUsage},
-                                 {"Report", kReportUsage},       {"History", kHistoryUsage}};
+constexpr GroupHelp kGroups[] = {
+    {"Sites", kSiteUsage},    {"Memory image", kImageUsage},  {"Events", kEventsUsage},
+    {"Panel", kPanelUsage},   {"Simulated panel", kSimUsage}, {"Customer database", kDbUsage},
+    {"Report", kReportUsage}, {"History", kHistoryUsage},     {"Link doctor", kDoctorUsage}};
 
 struct CommandSummary {
     const char* command; // the words after "kvt16" that name it
@@ -61,6 +61,7 @@ constexpr CommandSummary kSummaries[] = {
     {"history show", "Print a record and the fields it changed. [login: 13 or 14]"},
     {"history get", "Write the configuration a record kept. [login: 13 or 14]"},
     {"history diff", "Print the fields that differ between two records. [login: 13 or 14]"},
+    {"doctor", "Check the link to the panel step by step: what fails and what to do."},
 };
 
 // help2man takes a line indented this far under an indented line as that line's description.

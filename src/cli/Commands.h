@@ -12,6 +12,7 @@ int runImageCommand(const std::vector<std::string>& words, Context& context);
 int runEventsCommand(const std::vector<std::string>& words, Context& context);
 int runReportCommand(const std::vector<std::string>& words, Context& context);
 int runHistoryCommand(const std::vector<std::string>& words, Context& context);
+int runDoctorCommand(const std::vector<std::string>& words, Context& context);
 
 // The whole command line, without the program name.
 int runCommandLine(const std::vector<std::string>& words, Context& context);

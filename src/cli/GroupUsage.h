@@ -50,4 +50,9 @@ inline constexpr const char* kHistoryUsage = "usage: kvt16 history ls [--site NA
                                              "       kvt16 history get ID --out FILE --login NAME [--db FILE]\n"
                                              "       kvt16 history diff ID1 ID2 --login NAME [--db FILE]";
 
+inline constexpr const char* kDoctorUsage =
+    "usage: kvt16 doctor --port DEVICE|URL [--site SITE] [--modem [--phone NUMBER]] [--loopback] [--json]\n"
+    "URL: tcp://HOST:PORT, rfc2217://HOST:PORT, tls+tcp://..., tls+rfc2217://... (TLS: --ca FILE or\n"
+    "--fingerprint HEX). Checks the link step by step and stops at the first step that fails.";
+
 } // namespace kvt::cli

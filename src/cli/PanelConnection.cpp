@@ -1,5 +1,6 @@
 #include "cli/PanelConnection.h"
 
+#include "cli/CoreApplication.h"
 #include "cli/PanelLocalClock.h"
 #include "link/PanelLink.h"
 #include "link/TextLineTrace.h"
@@ -16,21 +17,6 @@
 #include <memory>
 
 namespace kvt::cli {
-
-namespace {
-
-// The serial port and timers need an application object; the command line makes one when none is.
-std::unique_ptr<QCoreApplication> ensureApplication()
-{
-    if (QCoreApplication::instance() != nullptr)
-        return nullptr;
-    static int argc = 1;
-    static char name[] = "kvt16";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QCoreApplication>(argc, argv);
-}
-
-} // namespace
 
 PanelSessionResult runPanelSession(const PanelConnectionOptions& options, LoadedSite& site,
                                    PanelSession::Operation operation, int snapshots, std::ostream& progress,
