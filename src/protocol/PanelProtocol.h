@@ -138,7 +138,7 @@ private:
     void send(const Frame& frame);
     void onIdle();
 
-    // the reply dispatcher
+    // the reply dispatcher (PanelProtocolReplies.cpp)
     void onFrame(const Frame& frame);
     void dispatch(const Frame& frame);
     void onIdentify(const Frame& frame);
