@@ -142,6 +142,7 @@ void BM_RecordOneTransfer(benchmark::State& state)
 {
     const int64_t records = state.range(0);
     SiteHistory history(filledFolder(records));
+    history.database(kStart); // opened once, as the desktop program keeps it open; BM_Open times that
     const Site sites[] = {Site(31), Site(32)};
     int64_t n = records;
     for (auto _ : state) {
