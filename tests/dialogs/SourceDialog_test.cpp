@@ -174,6 +174,8 @@ TEST_F(SourceDialog, ADeviceChosenAfterTheSimulatedPanelReplacesIt)
 class NetworkSource : public SourceDialog {
 protected:
     NetworkSource() { link.setNetworkPort(&network); }
+    // The link outlives this fixture's port: it lets go of it first.
+    ~NetworkSource() override { link.setNetworkPort(nullptr); }
     static void typeAddress(ui::TComPrtOpt& dialog, const QString& text)
     {
         auto& address = child<QComboBox>(dialog, "NetAddress");

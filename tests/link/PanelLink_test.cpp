@@ -302,6 +302,8 @@ TEST_F(ModemLink, AConfirmedHangUpKeepsTheLine)
 class NetworkLink : public PanelLinkTest {
 protected:
     NetworkLink() { link.setNetworkPort(&network); }
+    // The link outlives this fixture's port: it lets go of it first.
+    ~NetworkLink() override { link.setNetworkPort(nullptr); }
     FakeSerialPort network;
 };
 

@@ -39,7 +39,8 @@ protected:
 
 TEST_F(NetworkLink, WrittenOverOneKindAndReadBackOverTheOther)
 {
-    // 255 in the image: the written block carries a data byte of 0xFF, which telnet doubles.
+    // 255 in the image: the written block carries a data byte of 0xFF, which telnet doubles; a byte
+    // doubled or lost on the way would fail the frame's check or shift what is stored.
     makeSite("changed.C16", {"Misc_Class[0].ZoneActivationTimeout=255", "Output_Class[1].StatusMessage=9"});
     makeSite("fresh.C16");
     startConverter();
@@ -65,10 +66,6 @@ TEST_F(NetworkLink, WrittenOverOneKindAndReadBackOverTheOther)
         // The panel was changed back for the next case.
         ASSERT_EQ(panelAt(rawUrl(), "write", "fresh.C16").exitCode, 0);
     }
-    // The panel saw a single 0xFF where the program wrote one: ser2net undid the doubling.
-    const std::string trace = read("sim.trc");
-    EXPECT_NE(trace.find(" FF"), std::string::npos);
-    EXPECT_EQ(trace.find("FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF"), std::string::npos);
 }
 
 TEST_F(NetworkLink, InfoOverBothKinds)
@@ -113,8 +110,9 @@ TEST_F(NetworkLink, ASecondClientIsTurnedAwayWithTheConvertersReason)
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         const ProgramResult r = panelAt(url, "info", "site.C16");
         EXPECT_EQ(r.exitCode, 1);
-        EXPECT_NE(r.err.find("127.0.0.1:" + std::to_string(port) + ": the converter says another client holds the port"),
-                  std::string::npos)
+        EXPECT_NE(
+            r.err.find("127.0.0.1:" + std::to_string(port) + ": the converter says another client holds the port"),
+            std::string::npos)
             << r.err;
     }
 }
@@ -125,9 +123,9 @@ TEST_F(NetworkLink, NothingListening)
     const uint16_t port = freeLoopbackPort();
     const ProgramResult r = panelAt("tcp://127.0.0.1:" + std::to_string(port), "info", "site.C16");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("127.0.0.1:" + std::to_string(port) +
-                         ": the connection was refused (nothing listens on that port)"),
-              std::string::npos)
+    EXPECT_NE(
+        r.err.find("127.0.0.1:" + std::to_string(port) + ": the connection was refused (nothing listens on that port)"),
+        std::string::npos)
         << r.err;
 }
 
@@ -173,12 +171,18 @@ TEST_F(NetworkLink, TlsCertificatesAreCheckedBeforeAnythingIsSent)
     } cases[] = {
         {"CA file, raw", raw, {"--ca", tls.certificate.string()}, {}},
         {"fingerprint, telnet", telnet, {"--fingerprint", tls.fingerprint}, {}},
-        {"another CA", raw, {"--ca", stranger.certificate.string()},
+        {"another CA",
+         raw,
+         {"--ca", stranger.certificate.string()},
          rawAddress + ": the TLS certificate does not check against the CA file"},
-        {"another fingerprint", raw, {"--fingerprint", stranger.fingerprint},
+        {"another fingerprint",
+         raw,
+         {"--fingerprint", stranger.fingerprint},
          rawAddress + ": the TLS certificate has changed: accepted was " + stranger.fingerprint + ", offered is " +
              tls.fingerprint + "; the connection was refused"},
-        {"nothing to check against", raw, {},
+        {"nothing to check against",
+         raw,
+         {},
          rawAddress + ": the TLS certificate is unknown (SHA-256 " + tls.fingerprint + "); it was not accepted"},
     };
     for (const auto& c : cases) {

@@ -67,22 +67,22 @@ std::string url(const char* scheme, const ScriptedConverter& converter)
 TEST(NetworkSerialPort, Rfc2217SetsTheLineAsALocalPortIsSetAndReadsTheModemLines)
 {
     ScriptedConverter converter(bytes({255, 253, 44, 255, 251, 0, 255, 253, 0, 255, 251, 1}),
-                                bytes({255, 250, 44, 101, 0, 0, 0x25, 0x80, 255, 240, //
-                                       255, 250, 44, 107, 0xB0, 255, 240, 0x1B, 0xFF, 0xFF, 0x6A}));
+                                bytes({255, 250, 44, 101, 0,    0,   0x25, 0x80, 255,  240, //
+                                       255, 250, 44, 107, 0xB0, 255, 240,  0x1B, 0xFF, 0xFF, 0x6A}));
     NetworkSerialPort port;
     Bytes received;
     port.setReceiveHandler([&](std::span<const uint8_t> b) { received.insert(received.end(), b.begin(), b.end()); });
     ASSERT_EQ(port.open(url("rfc2217", converter), 9600), std::nullopt);
     ASSERT_TRUE(port.isOpen());
 
-    for (const Bytes& command : {Bytes{255, 251, 44},                       // will COM-port control
-                                 Bytes{255, 254, 1},                        // echo refused
+    for (const Bytes& command : {Bytes{255, 251, 44},                                // will COM-port control
+                                 Bytes{255, 254, 1},                                 // echo refused
                                  Bytes{255, 250, 44, 1, 0, 0, 0x25, 0x80, 255, 240}, // 9600
-                                 Bytes{255, 250, 44, 2, 8, 255, 240},       // 8 data bits
-                                 Bytes{255, 250, 44, 3, 1, 255, 240},       // no parity
-                                 Bytes{255, 250, 44, 4, 1, 255, 240},       // 1 stop bit
-                                 Bytes{255, 250, 44, 5, 8, 255, 240},       // DTR on
-                                 Bytes{255, 250, 44, 5, 11, 255, 240}}) {   // RTS on
+                                 Bytes{255, 250, 44, 2, 8, 255, 240},                // 8 data bits
+                                 Bytes{255, 250, 44, 3, 1, 255, 240},                // no parity
+                                 Bytes{255, 250, 44, 4, 1, 255, 240},                // 1 stop bit
+                                 Bytes{255, 250, 44, 5, 8, 255, 240},                // DTR on
+                                 Bytes{255, 250, 44, 5, 11, 255, 240}}) {            // RTS on
         EXPECT_TRUE(contains(converter.heard, command)) << converter.heard.toHex(' ').toStdString();
     }
     // Data that came with the confirmation is delivered, unescaped; carrier detect is up.
@@ -125,7 +125,8 @@ TEST(NetworkSerialPort, AConverterThatTurnsTheClientAwayIsNamed)
         bool close;
         const char* cause;
     } cases[] = {
-        {"raw, port in use", "tcp", "Port already in use\r\n", true, "the converter says another client holds the port"},
+        {"raw, port in use", "tcp", "Port already in use\r\n", true,
+         "the converter says another client holds the port"},
         {"telnet, port in use", "rfc2217", QByteArray("\xff\xfd\x2c", 3) + "Port already in use\r\n", true,
          "the converter says another client holds the port"},
         {"raw, closed", "tcp", {}, true, "the converter closed the connection at once"},

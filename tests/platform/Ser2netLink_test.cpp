@@ -35,8 +35,9 @@ protected:
     Ser2netLink()
     {
         testApplication();
-        folder = std::filesystem::temp_directory_path() / ("kvt16-ser2net-" + std::to_string(::getpid()) + "-" +
-                                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("kvt16-ser2net-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         char name[128] = {};
@@ -92,7 +93,8 @@ TEST_F(Ser2netLink, BytesTravelUnchangedBothWays)
         SCOPED_TRACE(address);
         NetworkSerialPort port;
         Bytes received;
-        port.setReceiveHandler([&](std::span<const uint8_t> b) { received.insert(received.end(), b.begin(), b.end()); });
+        port.setReceiveHandler(
+            [&](std::span<const uint8_t> b) { received.insert(received.end(), b.begin(), b.end()); });
         ASSERT_EQ(port.open(address, 9600), std::nullopt);
         // A pseudo-terminal has no modem lines: the link counts as carrier present.
         EXPECT_TRUE(port.carrierDetect());

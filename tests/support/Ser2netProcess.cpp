@@ -72,9 +72,11 @@ TlsFiles makeSelfSignedCertificate(const std::filesystem::path& folder, const st
     const auto fingerprintFile = folder / (name + "-fingerprint");
     const std::string command =
         "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1"
-        " -keyout '" + files.key.string() + "' -out '" + files.certificate.string() + "' 2>/dev/null &&"
-        " openssl x509 -noout -fingerprint -sha256 -in '" + files.certificate.string() + "' > '" +
-        fingerprintFile.string() + "'";
+        " -keyout '" +
+        files.key.string() + "' -out '" + files.certificate.string() +
+        "' 2>/dev/null &&"
+        " openssl x509 -noout -fingerprint -sha256 -in '" +
+        files.certificate.string() + "' > '" + fingerprintFile.string() + "'";
     if (std::system(command.c_str()) != 0)
         return files;
     std::ifstream in(fingerprintFile);
