@@ -13,11 +13,11 @@ struct FailureText {
     std::string_view text;
 };
 
-// {address}, {detail}, {fingerprint}, {pinned} and {seconds} are filled in.
+// {address}, {detail}, {fingerprint}, {pinned} and {seconds} ("5 seconds") are filled in.
 constexpr std::array<FailureText, 12> kTexts = {{
     {NetworkFailure::NameNotResolved, "{address}: the name does not resolve ({detail})"},
     {NetworkFailure::Refused, "{address}: the connection was refused (nothing listens on that port)"},
-    {NetworkFailure::TimedOut, "{address}: no answer within {seconds} seconds"},
+    {NetworkFailure::TimedOut, "{address}: no answer within {seconds}"},
     {NetworkFailure::ClosedAtOnce, "{address}: the converter closed the connection at once"},
     {NetworkFailure::PortInUse, "{address}: the converter says another client holds the port"},
     {NetworkFailure::NoComPortControl, "{address}: the converter does not offer COM-port control (RFC 2217)"},
@@ -26,7 +26,8 @@ constexpr std::array<FailureText, 12> kTexts = {{
     {NetworkFailure::CertificateChanged,
      "{address}: the TLS certificate has changed: accepted was {pinned}, offered is {fingerprint}; the connection "
      "was refused"},
-    {NetworkFailure::CertificateNotTrusted, "{address}: the TLS certificate does not check against the CA file ({detail})"},
+    {NetworkFailure::CertificateNotTrusted,
+     "{address}: the TLS certificate does not check against the CA file ({detail})"},
     {NetworkFailure::TlsFailed, "{address}: the TLS handshake failed ({detail})"},
     {NetworkFailure::Lost, "{address}: the connection was lost"},
     {NetworkFailure::Other, "{address}: {detail}"},
@@ -49,7 +50,7 @@ std::string networkFailureText(const NetworkFailureReport& report)
     replaceAll(text, "{detail}", report.detail);
     replaceAll(text, "{fingerprint}", report.fingerprint);
     replaceAll(text, "{pinned}", report.pinned);
-    replaceAll(text, "{seconds}", std::to_string(report.seconds));
+    replaceAll(text, "{seconds}", std::to_string(report.seconds) + (report.seconds == 1 ? " second" : " seconds"));
     return text;
 }
 

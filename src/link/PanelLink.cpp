@@ -1,6 +1,7 @@
 #include "link/PanelLink.h"
 
 #include "link/LinkUrl.h"
+#include "link/RecentLinkUrls.h"
 
 namespace kvt {
 
@@ -67,7 +68,7 @@ void PanelLink::load()
 
 void PanelLink::overridePort(LinkMode mode, std::string device)
 {
-    settings_.port.mode = mode;
+    overrideMode_ = mode;
     device_ = std::move(device);
 }
 
@@ -153,17 +154,22 @@ std::optional<std::string> PanelLink::changeSource(const SourceChoice& choice)
     PortSettings& p = settings_.port;
     const PortSettings lineDefaults;
     p.mode = choice.mode;
-    p.portNumber = choice.portNumber;
-    p.portName = comPortName(choice.portNumber);
     p.baudRate = choice.baudRate;
-    p.devicePath = choice.mode == LinkMode::None ? std::string() : choice.devicePath;
     p.networkUrl = choice.mode == LinkMode::None ? std::string() : choice.networkUrl;
+    // A network link keeps the serial port's values beside its URL.
+    if (p.networkUrl.empty()) {
+        p.portNumber = choice.portNumber;
+        p.portName = comPortName(choice.portNumber);
+        p.devicePath = choice.mode == LinkMode::None ? std::string() : choice.devicePath;
+    }
     device_.clear();
     // The port is always used with no parity, 8 data bits and 1 stop bit.
     p.parity = lineDefaults.parity;
     p.dataBits = lineDefaults.dataBits;
     p.stopBits = lineDefaults.stopBits;
     writePortKey(store_, p);
+    if (!p.networkUrl.empty())
+        rememberLinkUrl(store_, p.networkUrl);
     return open();
 }
 

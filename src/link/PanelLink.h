@@ -49,9 +49,9 @@ public:
     void setDataHandler(DataHandler handler) { dataHandler_ = std::move(handler); }
     // Trace every byte on the line; null switches the trace off.
     void setTrace(LineTrace* trace, TraceClock clock);
-    // For this run only (the command line, a simulated panel): the link mode on the device (a path
-    // or "COMn") instead of the stored choice, which stays as it is. Call after load(); a source
-    // chosen with changeSource() ends it.
+    // For this run only (the command line, a simulated panel): the link mode on the device (a path,
+    // "COMn" or a link URL) instead of the stored choice, which stays as it is, in the store and in
+    // settings(). Call after load(); a source chosen with changeSource() ends it.
     void overridePort(LinkMode mode, std::string device);
     // The device of this run's override; empty when the stored choice is used.
     const std::string& overriddenDevice() const { return device_; }
@@ -59,7 +59,8 @@ public:
     // Reads the Port, Dialer and Modem keys and hands the dialler and modem settings on.
     void load();
     const LinkSettings& settings() const { return settings_; }
-    LinkMode mode() const { return settings_.port.mode; }
+    // The link mode in use: this run's override, else the stored one.
+    LinkMode mode() const { return device_.empty() ? settings_.port.mode : overrideMode_; }
 
     // Opening the link: closes it if open, sets the captions and status for the link mode, opens
     // the port at 300 (modem) or 9600 (direct) baud, 8N1, initialises a modem and creates the
@@ -124,6 +125,7 @@ private:
     LineTrace* trace_ = nullptr;
     TraceClock traceClock_;
     std::string device_;
+    LinkMode overrideMode_ = LinkMode::None;
     bool holdSentTrace_ = false;
     std::vector<std::vector<uint8_t>> heldSentTrace_;
 };

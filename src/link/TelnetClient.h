@@ -18,9 +18,11 @@ enum class ComParity : uint8_t { None = 1, Odd = 2, Even = 3, Mark = 4, Space = 
 enum class ComStopBits : uint8_t { One = 1, Two = 2, OneAndHalf = 3 };
 enum class ComControl : uint8_t { NoFlowControl = 1, DtrOn = 8, DtrOff = 9, RtsOn = 11, RtsOff = 12 };
 
-// The modem-state bit that carries carrier detect, and its change bit.
+// The modem-state bit that carries carrier detect, and its change bit; the four line bits (carrier
+// detect, ring indicator, DSR, CTS) together.
 inline constexpr uint8_t kModemStateCarrier = 0x80;
 inline constexpr uint8_t kModemStateCarrierChanged = 0x08;
+inline constexpr uint8_t kModemStateLines = 0xF0;
 
 class TelnetClient {
 public:
@@ -60,9 +62,13 @@ public:
     std::optional<uint8_t> confirmedControl() const { return confirmedControl_; }
     // The last modem state the converter reported.
     std::optional<uint8_t> modemState() const { return modemState_; }
-    // Carrier detect from the modem state; a converter that has not reported one counts as carrier
-    // present, as a port that cannot report its lines does.
-    bool carrierDetect() const { return !modemState_ || (*modemState_ & kModemStateCarrier) != 0; }
+    // Carrier detect from the modem state. A converter that has not reported one, or reports every
+    // line low (what a converter says of a device that has no modem lines, a pseudo-terminal),
+    // counts as carrier present, as a local port that cannot report its lines does.
+    bool carrierDetect() const
+    {
+        return !modemState_ || (*modemState_ & kModemStateLines) == 0 || (*modemState_ & kModemStateCarrier) != 0;
+    }
 
     // The longest subnegotiation kept; longer ones are dropped whole.
     static constexpr size_t kMaxSubnegotiation = 64;

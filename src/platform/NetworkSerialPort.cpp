@@ -59,6 +59,9 @@ std::optional<std::string> NetworkSerialPort::open(const std::string& portName, 
         return portName + ": " + parsed.error;
     url_ = *parsed.url;
     address_ = linkAddress(url_);
+    // The converter may speak first: its telnet options are decoded from the first byte on.
+    if (url_.protocol == NetworkProtocol::Rfc2217)
+        telnet_.emplace(true);
 
     auto failed = connectSocket(url_);
     if (!failed && url_.tls)
@@ -128,8 +131,8 @@ std::optional<NetworkFailureReport> NetworkSerialPort::connectSocket(const LinkU
     else
         socket->connectToHost(host, url.port);
     const auto ready = [&] {
-        return error.has_value() || (ssl != nullptr ? ssl->isEncrypted()
-                                                    : socket->state() == QAbstractSocket::ConnectedState);
+        return error.has_value() ||
+               (ssl != nullptr ? ssl->isEncrypted() : socket->state() == QAbstractSocket::ConnectedState);
     };
     const bool inTime = waitFor(ready, options_.timeLimit);
     // The handlers above hold this frame's variables.
@@ -182,7 +185,6 @@ std::optional<NetworkFailureReport> NetworkSerialPort::negotiate(int32_t baud)
             return closedReport();
         return std::nullopt;
     }
-    telnet_.emplace(true);
     send(telnet_->start());
     const bool answered =
         waitFor([this] { return disconnected_ || telnet_->comPortAccepted() || telnet_->comPortRefused(); },
@@ -265,7 +267,8 @@ void NetworkSerialPort::onDisconnected()
     if (phase_ != Phase::Open)
         return;
     phase_ = Phase::Closed;
-    failure_ = report(NetworkFailure::Lost);
+    // Over a slow network the converter's refusal can come after the port was taken for open.
+    failure_ = report(saysPortInUse(greeting_.toStdString()) ? NetworkFailure::PortInUse : NetworkFailure::Lost);
     QMetaObject::invokeMethod(
         socket_.get(),
         [this] {

@@ -11,8 +11,10 @@
 namespace kvt {
 namespace {
 
-const std::string kSeen = "00:11:22:33:44:55:66:77:88:99:AA:BB:CC:DD:EE:FF:00:11:22:33:44:55:66:77:88:99:AA:BB:CC:DD:EE:FF";
-const std::string kOther = "FF:EE:DD:CC:BB:AA:99:88:77:66:55:44:33:22:11:00:FF:EE:DD:CC:BB:AA:99:88:77:66:55:44:33:22:11:00";
+const std::string kSeen =
+    "00:11:22:33:44:55:66:77:88:99:AA:BB:CC:DD:EE:FF:00:11:22:33:44:55:66:77:88:99:AA:BB:CC:DD:EE:FF";
+const std::string kOther =
+    "FF:EE:DD:CC:BB:AA:99:88:77:66:55:44:33:22:11:00:FF:EE:DD:CC:BB:AA:99:88:77:66:55:44:33:22:11:00";
 
 TEST(CertificateTrust, FingerprintsAreWrittenAsHexPairs)
 {
@@ -96,8 +98,8 @@ TEST_F(Trust, ACaFileOrAGivenFingerprintDecidesAlone)
     } cases[] = {
         {"verified by the CA file", true, true, std::nullopt, std::nullopt},
         {"not verified by the CA file", true, false, std::nullopt, NetworkFailure::CertificateNotTrusted},
-        {"given fingerprint, other case", false, false, "00112233445566778899AABBCCDDEEFF00112233445566778899aabbccddeeff",
-         std::nullopt},
+        {"given fingerprint, other case", false, false,
+         "00112233445566778899AABBCCDDEEFF00112233445566778899aabbccddeeff", std::nullopt},
         {"given fingerprint differs", false, false, kOther, NetworkFailure::CertificateChanged},
     };
     for (const auto& c : cases) {

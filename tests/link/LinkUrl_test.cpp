@@ -1,8 +1,12 @@
 // Network link addresses: the four kinds, IPv6 in brackets, and what is wrong with a bad one.
 
 #include "link/LinkUrl.h"
+#include "link/MemorySettingsStore.h"
+#include "link/RecentLinkUrls.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace kvt {
 namespace {
@@ -71,6 +75,26 @@ TEST(LinkUrl, OnlyTextWithASchemeIsTakenForAUrl)
     EXPECT_FALSE(looksLikeLinkUrl("/dev/ttyS0"));
     EXPECT_FALSE(looksLikeLinkUrl("COM3"));
     EXPECT_FALSE(looksLikeLinkUrl("./panel123"));
+}
+
+TEST(RecentLinkUrls, NewestFirstOnceEachAndNoMoreThanEight)
+{
+    MemorySettingsStore store;
+    EXPECT_TRUE(readRecentLinkUrls(store).empty());
+    for (int i = 1; i <= 9; ++i)
+        rememberLinkUrl(store, "tcp://h:" + std::to_string(i));
+    std::vector<std::string> urls = readRecentLinkUrls(store);
+    ASSERT_EQ(urls.size(), 8u);
+    EXPECT_EQ(urls.front(), "tcp://h:9");
+    EXPECT_EQ(urls.back(), "tcp://h:2");
+
+    rememberLinkUrl(store, "tcp://h:5");
+    urls = readRecentLinkUrls(store);
+    ASSERT_EQ(urls.size(), 8u);
+    EXPECT_EQ(urls[0], "tcp://h:5");
+    EXPECT_EQ(urls[1], "tcp://h:9");
+    EXPECT_EQ(std::count(urls.begin(), urls.end(), "tcp://h:5"), 1);
+    EXPECT_EQ(urls.back(), "tcp://h:2");
 }
 
 } // namespace

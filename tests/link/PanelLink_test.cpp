@@ -302,6 +302,8 @@ TEST_F(ModemLink, AConfirmedHangUpKeepsTheLine)
 class NetworkLink : public PanelLinkTest {
 protected:
     NetworkLink() { link.setNetworkPort(&network); }
+    // The link outlives this fixture's port: it lets go of it first.
+    ~NetworkLink() override { link.setNetworkPort(nullptr); }
     FakeSerialPort network;
 };
 
@@ -314,16 +316,20 @@ TEST_F(NetworkLink, AUrlOpensTheNetworkPortAndIsStored)
         {"tcp://127.0.0.1:4001", "tcp://127.0.0.1:4001"},
         {"rfc2217://[::1]:2217", "rfc2217://[::1]:2217 N 8 1 9600"},
     };
+    storeModemLink(3);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
         link.load();
-        SourceChoice choice{LinkMode::Direct, 1, kDirectBaud, true, {}, c.url};
+        SourceChoice choice{LinkMode::Direct, 0, kDirectBaud, true, {}, c.url};
         EXPECT_EQ(link.changeSource(choice), std::nullopt);
         EXPECT_EQ(network.openedName, c.url);
         EXPECT_EQ(network.openedBaud, 9600);
         EXPECT_EQ(port.opens, 0);
         EXPECT_EQ(store.readText(kPort, "PortUrl"), c.url);
         EXPECT_EQ(store.readInteger(kPort, "PortDev"), 2);
+        // The serial port's values stay beside the URL.
+        EXPECT_EQ(store.readText(kPort, "ComPort"), "COM3");
+        EXPECT_EQ(store.readInteger(kPort, "PortID"), 3);
         EXPECT_EQ(link.status().panel(StatusPanel::Port), c.status);
 
         // Frames go out on it, and its bytes come in with its carrier state.

@@ -164,10 +164,14 @@ TEST(TelnetClient, CarrierDetectFollowsTheModemState)
     EXPECT_TRUE(client.carrierDetect());
     // Split across reads.
     feed(client, {255, 250, 44});
-    feed(client, {107, 0x08, 255});
+    feed(client, {107, 0x28, 255});
     EXPECT_TRUE(client.carrierDetect());
     feed(client, {240});
     EXPECT_FALSE(client.carrierDetect());
+    // Every line low: a device without modem lines behind the converter.
+    feed(client, {255, 250, 44, 107, 0x00, 255, 240});
+    EXPECT_EQ(client.modemState(), 0x00);
+    EXPECT_TRUE(client.carrierDetect());
 }
 
 TEST(TelnetClient, MalformedSubnegotiationsChangeNothing)
