@@ -56,6 +56,9 @@ public:
     // The configuration the record kept (exchange-file bytes), if any.
     std::optional<std::vector<uint8_t>> configuration(int64_t id) const;
 
+    // For the exchange with the company database (HistoryExchange.h).
+    SqliteConnection& connection() { return connection_; }
+
 private:
     std::optional<std::vector<uint8_t>> newestConfiguration(const std::string& site) const;
 
