@@ -45,8 +45,7 @@ std::vector<uint8_t> configuration(int n)
     return snapshotConfiguration(site->first, site->second);
 }
 
-TravellingRecord record(const std::string& uid, const std::string& site, int n,
-                        const std::vector<uint8_t>& bytes)
+TravellingRecord record(const std::string& uid, const std::string& site, int n, const std::vector<uint8_t>& bytes)
 {
     TravellingRecord r;
     r.uid = uid;
@@ -77,8 +76,8 @@ struct Company {
             site.configuration = configuration(s);
             uploadSite(connection, site, 0, "BENCH", kStart);
             for (int r = 0; r < recordsPerSite(); ++r) {
-                records.push_back(record("gen-" + std::to_string(s) + "-" + std::to_string(r), site.name(), r,
-                                         site.configuration));
+                records.push_back(
+                    record("gen-" + std::to_string(s) + "-" + std::to_string(r), site.name(), r, site.configuration));
                 if (r > 0) // as in a real history, most records are reads without changes kept
                     records.back().configuration.reset();
             }
@@ -118,8 +117,8 @@ void BM_Sync100ChangedRecords(benchmark::State& state)
         state.PauseTiming();
         std::vector<TravellingRecord> made;
         for (int r = 0; r < kChangedRecords; ++r)
-            made.push_back(record("local-" + std::to_string(batch) + "-" + std::to_string(r), siteName(r % 10), r,
-                                  bytes));
+            made.push_back(
+                record("local-" + std::to_string(batch) + "-" + std::to_string(r), siteName(r % 10), r, bytes));
         ++batch;
         // Made here: recorded locally as the programs record them, ready to go up.
         for (const auto& m : made)

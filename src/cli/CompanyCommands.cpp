@@ -15,7 +15,7 @@
 namespace kvt::cli {
 namespace {
 
-constexpr const char* kEventsFolder = "\\Events";
+constexpr const char* kEventsFolder = "Events";
 
 Arguments::Spec companySpec(Arguments::Spec spec) { return withCompanyOption(withLoginOptions(std::move(spec))); }
 
@@ -38,7 +38,10 @@ std::vector<EventFileToSend> eventFilesOf(CustomerDatabase& database)
 {
     std::vector<EventFileToSend> files;
     database.refresh();
-    database.setCurrentDirectory(kEventsFolder);
+    database.setCurrentDirectory(CustomerDatabase::kRootPath);
+    if (!database.has(kEventsFolder))
+        return files;
+    database.setCurrentDirectory(std::string(CustomerDatabase::kRootPath) + kEventsFolder);
     const TMultiNode* folder = database.container().rootDir().Current();
     for (std::size_t i = 0; folder && i < folder->childCount(); ++i) {
         const TMultiNode& child = folder->child(i);
@@ -54,8 +57,10 @@ void printReport(const SyncReport& report, bool json, std::ostream& out)
         nlohmann::json conflicts = nlohmann::json::array();
         for (const SyncConflict& c : report.conflicts)
             conflicts.push_back({{"site", c.site}, {"keptVersion", c.keptVersion}, {"otherRecord", c.otherRecord}});
-        out << nlohmann::json{{"up", {{"records", report.recordsUp}, {"sites", report.sitesUp},
-                                      {"eventFiles", report.eventFilesUp}}},
+        out << nlohmann::json{{"up",
+                               {{"records", report.recordsUp},
+                                {"sites", report.sitesUp},
+                                {"eventFiles", report.eventFilesUp}}},
                               {"down", {{"sites", report.sitesDown}, {"records", report.recordsDown}}},
                               {"conflicts", conflicts},
                               {"notes", report.notes}}
@@ -88,8 +93,8 @@ int runSyncCommand(const std::vector<std::string>& words, Context& context)
         throw HelpRequested(kSyncUsage);
     Arguments args(words, companySpec({kSyncUsage, 0, 0, {"--json"}, {}}));
     const auto database = openDatabase(args, context);
-    requireLogin(
-        args, context, *database, RightsRequirement::anyOf({Right::ViewConfiguration, Right::ChangeConfiguration}));
+    requireLogin(args, context, *database,
+                 RightsRequirement::anyOf({Right::ViewConfiguration, Right::ChangeConfiguration}));
     SyncRequest request{context.dataFolder, args.option(kLoginOption).value_or(""), historyNow(),
                         eventFilesOf(*database)};
     const auto connection = connectToCompany(args, context);

@@ -72,7 +72,8 @@ int siteReserve(const std::vector<std::string>& words, Context& context)
 int siteRelease(const std::vector<std::string>& words, Context& context)
 {
     Arguments args(
-        words, reservationSpec("usage: kvt16 site release NAME --login NAME [--db FILE] [--company CONNINFO]", 1, {}, {}));
+        words,
+        reservationSpec("usage: kvt16 site release NAME --login NAME [--db FILE] [--company CONNINFO]", 1, {}, {}));
     requireLogin(args, context, kReserveRights);
     const auto connection = connectToCompany(args, context);
     if (!companyCall([&] { return releaseSite(*connection, args.at(0), args.required(kLoginOption), historyNow()); }))

@@ -9,9 +9,8 @@
 namespace kvt {
 namespace {
 
-constexpr const char* kRecordColumns =
-    "uid, seq, time_utc, operator, kind, site, location, panel_version,"
-    " checks[1], checks[2], checks[3], checks[4], checks[5], conflict";
+constexpr const char* kRecordColumns = "uid, seq, time_utc, operator, kind, site, location, panel_version,"
+                                       " checks[1], checks[2], checks[3], checks[4], checks[5], conflict";
 
 TravellingRecord recordAt(const PgRows& rows, int row)
 {

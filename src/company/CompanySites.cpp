@@ -9,9 +9,9 @@
 namespace kvt {
 namespace {
 
-constexpr const char* kSiteColumns =
-    "name, location, phone, version, changed_by, to_char(changed_at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS\"Z\"'),"
-    " changed_seq";
+constexpr const char* kSiteColumns = "name, location, phone, version, changed_by, to_char(changed_at AT TIME ZONE "
+                                     "'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS\"Z\"'),"
+                                     " changed_seq";
 
 CompanySite siteAt(const PgRows& rows, int row)
 {
@@ -81,10 +81,10 @@ SiteUpload uploadSite(PgConnection& connection, const LocalSite& site, int64_t b
     const PgRows current = connection.run("SELECT version, configuration FROM site WHERE name_key = $1", {key});
     if (current.empty()) {
         upload.version = 1;
-        connection.run("INSERT INTO site (name_key, name, location, phone, configuration, version, change_uid,"
-                       " changed_by, changed_seq) VALUES ($1, $2, $3, $4, $5, 1, $6, $7, nextval('change_seq'))",
-                       {key, site.name(), site.location, site.phone, PgValue::bytes(site.configuration), uid,
-                        operatorName});
+        connection.run(
+            "INSERT INTO site (name_key, name, location, phone, configuration, version, change_uid,"
+            " changed_by, changed_seq) VALUES ($1, $2, $3, $4, $5, 1, $6, $7, nextval('change_seq'))",
+            {key, site.name(), site.location, site.phone, PgValue::bytes(site.configuration), uid, operatorName});
     } else if (current.bytes(0, 1) == site.configuration) {
         upload.outcome = SiteUpload::Outcome::AlreadyStored;
         upload.version = current.integer(0, 0);

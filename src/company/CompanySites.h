@@ -32,8 +32,8 @@ struct SiteUpload {
     // has the same content.
     enum class Outcome { Stored, AlreadyStored, Conflict };
     Outcome outcome = Outcome::Stored;
-    int64_t version = 0;     // the site's version that now holds the change, or the current one
-    std::string conflictUid; // the history record that keeps a conflicting change
+    int64_t version = 0;          // the site's version that now holds the change, or the current one
+    std::string conflictUid;      // the history record that keeps a conflicting change
     std::vector<uint8_t> current; // with a conflict: the current version's configuration
 };
 

@@ -24,8 +24,8 @@ auto step(const std::string& what, const char* privilege, Action&& action) -> de
     } catch (const CompanyError& e) {
         if (e.kind() != CompanyError::Kind::Refused)
             throw;
-        throw CompanyError(CompanyError::Kind::Refused, std::string("the company database refused to ") + what +
-                                                            ": " + e.what() + " (the role needs " + privilege + ")");
+        throw CompanyError(CompanyError::Kind::Refused, std::string("the company database refused to ") + what + ": " +
+                                                            e.what() + " (the role needs " + privilege + ")");
     }
 }
 
@@ -110,11 +110,9 @@ private:
             unreadable_.insert(key);
             return file.digest;
         }
-        const SiteUpload upload = step("store site " + file.name, "SELECT, INSERT and UPDATE on site and site_version",
-                                       [&] {
-                                           return uploadSite(connection_, site, base.version, request_.operatorName,
-                                                             request_.now);
-                                       });
+        const SiteUpload upload =
+            step("store site " + file.name, "SELECT, INSERT and UPDATE on site and site_version",
+                 [&] { return uploadSite(connection_, site, base.version, request_.operatorName, request_.now); });
         reached(SyncPoint::SiteSent);
         if (upload.outcome != SiteUpload::Outcome::Conflict) {
             report_.sitesUp += upload.outcome == SiteUpload::Outcome::Stored ? 1 : 0;
@@ -138,9 +136,8 @@ private:
     void fetchSites()
     {
         for (;;) {
-            const auto sites = step("read the sites", "SELECT on site", [&] {
-                return sitesChangedSince(connection_, state_.sitesSeen, kBatch);
-            });
+            const auto sites = step("read the sites", "SELECT on site",
+                                    [&] { return sitesChangedSince(connection_, state_.sitesSeen, kBatch); });
             for (const CompanySite& site : sites)
                 fetchSite(site);
             reached(SyncPoint::SitesFetched);

@@ -34,9 +34,9 @@ struct SyncRequest {
 
 struct SyncConflict {
     std::string site;
-    int64_t keptVersion = 0;  // the company's current version, now the local file
-    std::string otherUid;     // the history record that keeps this computer's version
-    int64_t otherRecord = 0;  // that record's number in the local history (0 if not there)
+    int64_t keptVersion = 0; // the company's current version, now the local file
+    std::string otherUid;    // the history record that keeps this computer's version
+    int64_t otherRecord = 0; // that record's number in the local history (0 if not there)
 };
 
 struct SyncReport {

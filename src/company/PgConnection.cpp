@@ -135,7 +135,8 @@ PgConnection::PgConnection(const std::string& conninfo) : conn_(connectTo(connin
         throw CompanyError(CompanyError::Kind::Unreachable, reason);
     }
     // Notices (such as "relation already exists, skipping") are not the user's business.
-    PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        conn_, [](void*, const char*) {}, nullptr);
 }
 
 PgConnection::~PgConnection()

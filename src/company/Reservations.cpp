@@ -43,8 +43,7 @@ void reserveSite(PgConnection& connection, const std::string& site, const std::s
     connection.run("INSERT INTO reservation (site_key, site, operator, until) VALUES ($1, $2, $3, to_timestamp($4))"
                    " ON CONFLICT (site_key) DO UPDATE SET site = excluded.site, operator = excluded.operator,"
                    " until = excluded.until, made_at = now()",
-                   {siteKey(site), site, operatorName,
-                    until ? PgValue(secondsOf(*until)) : PgValue()});
+                   {siteKey(site), site, operatorName, until ? PgValue(secondsOf(*until)) : PgValue()});
     transaction.commit();
 }
 
@@ -54,18 +53,16 @@ bool releaseSite(PgConnection& connection, const std::string& site, const std::s
     lockCompanyChanges(connection);
     if (const auto held = heldByOther(connection, site, operatorName, now))
         refuseHeld(*held);
-    const PgRows gone =
-        connection.run("DELETE FROM reservation WHERE site_key = $1 RETURNING site", {siteKey(site)});
+    const PgRows gone = connection.run("DELETE FROM reservation WHERE site_key = $1 RETURNING site", {siteKey(site)});
     transaction.commit();
     return !gone.empty();
 }
 
 std::vector<Reservation> currentReservations(PgConnection& connection, HistoryTime now)
 {
-    const PgRows rows = connection.run(
-        "SELECT site, operator, extract(epoch FROM until)::bigint FROM reservation"
-        " WHERE until IS NULL OR until > to_timestamp($1) ORDER BY site_key",
-        {secondsOf(now)});
+    const PgRows rows = connection.run("SELECT site, operator, extract(epoch FROM until)::bigint FROM reservation"
+                                       " WHERE until IS NULL OR until > to_timestamp($1) ORDER BY site_key",
+                                       {secondsOf(now)});
     std::vector<Reservation> list;
     for (int r = 0; r < rows.size(); ++r) {
         Reservation reservation{rows.text(r, 0), rows.text(r, 1), std::nullopt};

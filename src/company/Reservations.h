@@ -22,8 +22,7 @@ struct Reservation {
 void reserveSite(PgConnection& connection, const std::string& site, const std::string& operatorName,
                  std::optional<HistoryTime> until, HistoryTime now);
 // False when the site was not reserved.
-bool releaseSite(PgConnection& connection, const std::string& site, const std::string& operatorName,
-                 HistoryTime now);
+bool releaseSite(PgConnection& connection, const std::string& site, const std::string& operatorName, HistoryTime now);
 // The reservations still in force at `now`, by site.
 std::vector<Reservation> currentReservations(PgConnection& connection, HistoryTime now);
 

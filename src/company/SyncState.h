@@ -21,9 +21,9 @@ struct SyncState {
     static constexpr const char* kFileName = "company-sync.txt";
 
     std::string companyId;
-    int64_t recordsSent = 0; // local history records up to this number are on the server
-    int64_t recordsSeen = 0; // the company's history records up to this change number are here
-    int64_t sitesSeen = 0;   // the company's site changes up to this number are here
+    int64_t recordsSent = 0;               // local history records up to this number are on the server
+    int64_t recordsSeen = 0;               // the company's history records up to this change number are here
+    int64_t sitesSeen = 0;                 // the company's site changes up to this number are here
     std::map<std::string, SiteBase> sites; // by site key (siteKey())
 
     // A missing file is a first synchronisation; a damaged one is a CompanyError.

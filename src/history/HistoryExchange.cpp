@@ -8,9 +8,9 @@ namespace {
 int64_t nextRecordNumber(SqliteConnection& connection)
 {
     // AUTOINCREMENT never hands out a number twice, even after the newest record went: keep to it.
-    SqliteStatement query = connection.prepare(
-        "SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = 'transfer_record'), 0),"
-        " coalesce((SELECT max(id) FROM transfer_record), 0)) + 1");
+    SqliteStatement query =
+        connection.prepare("SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = 'transfer_record'), 0),"
+                           " coalesce((SELECT max(id) FROM transfer_record), 0)) + 1");
     query.step();
     return query.integer(0);
 }

@@ -4,6 +4,7 @@
 #include "CompanyFixture.h"
 
 #include <cstdlib>
+#include <fstream>
 
 namespace kvt::test {
 namespace {
@@ -54,10 +55,25 @@ TEST_F(CompanyCommands, InitMakesTheSchemaAndSyncPrintsItsCountsAndConflicts)
                          "conflict Smith: kept 2, other kept as 2\n");
     // Both versions load: the kept one from the Config folder, the other from the history.
     EXPECT_EQ(b.location("Smith"), "Anna's");
-    const ProgramResult other = runProgram({"history", "get", "2", "--out", "other.C16", "--login", "vizuz"}, b.folder());
+    const ProgramResult other =
+        runProgram({"history", "get", "2", "--out", "other.C16", "--login", "vizuz"}, b.folder());
     ASSERT_EQ(other.exitCode, 0) << other.err;
     const ProgramResult shown = runProgram({"site", "show", "other.C16", "--json"}, b.folder());
     EXPECT_NE(shown.out.find("\"location\":\"Bob's\""), std::string::npos) << shown.out;
+    const ProgramResult record = runProgram({"history", "show", "2", "--login", "vizuz"}, b.folder());
+    EXPECT_NE(record.out.find("conflict: yes\nlocation: \"Anna's\" -> \"Bob's\"\n"), std::string::npos) << record.out;
+}
+
+TEST_F(CompanyCommands, TheCustomerDatabasesEventFilesGoUpOnceWithTheirSiteAndOperator)
+{
+    Laptop a = laptop("a", "VIZUZ");
+    std::ofstream(a.folder() / "smith.E16", std::ios::binary) << std::string(1794, '\x07');
+    const ProgramResult put = runProgram({"db", "put", "\\Events\\Smith", "smith.E16", "--login", "vizuz"}, a.folder());
+    ASSERT_EQ(put.exitCode, 0) << put.err;
+    ASSERT_EQ(kvt16(a, {"sync"}).exitCode, 0);
+    ASSERT_EQ(kvt16(a, {"sync"}).exitCode, 0);
+    EXPECT_EQ(value("SELECT string_agg(site || ' ' || operator || ' ' || length(bytes), ',') FROM event_file"),
+              "Smith vizuz 1794");
 }
 
 TEST_F(CompanyCommands, AnUnreachableServerIsSaidOnceAndTheDataFolderStaysAsItWas)

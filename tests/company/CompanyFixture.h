@@ -30,10 +30,7 @@ public:
     }
 
     const std::filesystem::path& folder() const { return folder_; }
-    std::filesystem::path siteFile(const std::string& name) const
-    {
-        return localSiteFolder(folder_) / (name + ".C16");
-    }
+    std::filesystem::path siteFile(const std::string& name) const { return localSiteFolder(folder_) / (name + ".C16"); }
 
     // A factory site with the assignments, saved in the Config folder.
     void newSite(const std::string& name, const std::vector<std::string>& assignments)

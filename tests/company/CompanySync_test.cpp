@@ -3,7 +3,10 @@
 #include "CompanyFixture.h"
 
 #include "company/CompanySites.h"
+#include "company/Reservations.h"
 #include "history/HistoryQueries.h"
+
+#include <map>
 
 namespace kvt::test {
 namespace {
@@ -114,6 +117,16 @@ struct Stop {
     Interruption how;
 };
 
+std::string testName(const ::testing::TestParamInfo<Stop>& info)
+{
+    static const std::map<SyncPoint, std::string> kPoints{{SyncPoint::RecordsSent, "AfterRecordsSent"},
+                                                          {SyncPoint::EventFilesSent, "AfterEventFilesSent"},
+                                                          {SyncPoint::SiteSent, "AfterSiteSent"},
+                                                          {SyncPoint::SitesFetched, "AfterSitesFetched"},
+                                                          {SyncPoint::RecordsFetched, "AfterRecordsFetched"}};
+    return (info.param.how == Interruption::Killed ? "Killed" : "ServerStopped") + kPoints.at(info.param.point);
+}
+
 class InterruptedSync : public CompanyTest, public ::testing::WithParamInterface<Stop> {};
 
 struct Interrupted {};
@@ -176,16 +189,16 @@ TEST_P(InterruptedSync, IsCompletedByTheNextOneStoringEverythingOnce)
     EXPECT_EQ(other.recordsDown, 3u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AtEachStep, InterruptedSync,
-    ::testing::Values(Stop{SyncPoint::RecordsSent, Interruption::Killed},
-                      Stop{SyncPoint::EventFilesSent, Interruption::Killed},
-                      Stop{SyncPoint::SiteSent, Interruption::Killed},
-                      Stop{SyncPoint::SitesFetched, Interruption::Killed},
-                      Stop{SyncPoint::RecordsFetched, Interruption::Killed},
-                      Stop{SyncPoint::RecordsSent, Interruption::ServerStopped},
-                      Stop{SyncPoint::SiteSent, Interruption::ServerStopped},
-                      Stop{SyncPoint::SitesFetched, Interruption::ServerStopped}));
+INSTANTIATE_TEST_SUITE_P(AtEachStep, InterruptedSync,
+                         ::testing::Values(Stop{SyncPoint::RecordsSent, Interruption::Killed},
+                                           Stop{SyncPoint::EventFilesSent, Interruption::Killed},
+                                           Stop{SyncPoint::SiteSent, Interruption::Killed},
+                                           Stop{SyncPoint::SitesFetched, Interruption::Killed},
+                                           Stop{SyncPoint::RecordsFetched, Interruption::Killed},
+                                           Stop{SyncPoint::RecordsSent, Interruption::ServerStopped},
+                                           Stop{SyncPoint::SiteSent, Interruption::ServerStopped},
+                                           Stop{SyncPoint::SitesFetched, Interruption::ServerStopped}),
+                         testName);
 
 TEST_F(Sync, AReadOnlyRoleIsRefusedWithThePrivilegeNamed)
 {
@@ -206,18 +219,41 @@ TEST_F(Sync, AReadOnlyRoleIsRefusedWithThePrivilegeNamed)
     EXPECT_EQ(value("SELECT count(*) FROM history_record"), "0");
 }
 
+// The grants the guide gives technicians are enough for every step, a conflict and reservations.
+TEST_F(Sync, ATechnicianRoleWithTheGuidesGrantsCanTakeEveryStep)
+{
+    cluster.sql(database, "DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'tech') THEN"
+                          " CREATE ROLE tech LOGIN; END IF; END $$;"
+                          " GRANT SELECT, INSERT ON ALL TABLES IN SCHEMA public TO tech;"
+                          " GRANT UPDATE ON site, reservation TO tech;"
+                          " GRANT DELETE ON reservation TO tech;"
+                          " GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO tech;");
+    Laptop a = laptop("a", "ANNA", "tech");
+    Laptop b = laptop("b", "BOB", "tech");
+    a.newSite("Smith", {});
+    a.recordRead("Smith");
+    a.sync({}, {{"Smith", std::vector<uint8_t>(1794, 1)}});
+    b.sync();
+    a.editSite("Smith", {"location=Anna's"});
+    b.editSite("Smith", {"location=Bob's"});
+    a.sync();
+    EXPECT_EQ(b.sync().conflicts.size(), 1u);
+    PgConnection connection(conninfo("tech"));
+    reserveSite(connection, "Smith", "ANNA", std::nullopt, kSomeTime);
+    EXPECT_TRUE(releaseSite(connection, "Smith", "ANNA", kSomeTime));
+}
+
 TEST_F(Sync, ASchemaNewerThanTheProgramsIsNeverWritten)
 {
     cluster.sql(database, "UPDATE company_schema SET version = 99");
     Laptop a = laptop("a", "ANNA");
     a.newSite("Smith", {});
     a.recordRead("Smith");
-    for (const auto& attempt : std::vector<std::function<void()>>{
-             [&] { a.sync(); },
-             [&] {
-                 PgConnection connection(conninfo());
-                 bringCompanySchemaUpToDate(connection);
-             }}) {
+    for (const auto& attempt : std::vector<std::function<void()>>{[&] { a.sync(); },
+                                                                  [&] {
+                                                                      PgConnection connection(conninfo());
+                                                                      bringCompanySchemaUpToDate(connection);
+                                                                  }}) {
         try {
             attempt();
             ADD_FAILURE() << "a newer schema was used";
@@ -248,7 +284,8 @@ TEST_F(Sync, InitOnAnUpToDateDatabaseChangesNothing)
     PgConnection connection(conninfo());
     bringCompanySchemaUpToDate(connection);
     EXPECT_EQ(value("SELECT id FROM company"), id);
-    EXPECT_EQ(value("SELECT string_agg(version::text, ',') FROM company_schema"), std::to_string(kCompanySchemaVersion));
+    EXPECT_EQ(value("SELECT string_agg(version::text, ',') FROM company_schema"),
+              std::to_string(kCompanySchemaVersion));
 }
 
 TEST_F(Sync, SitesAreListedByPrefixWithTheirOwnWildcardsMatchedLiterally)

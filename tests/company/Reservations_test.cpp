@@ -19,9 +19,9 @@ TEST_F(Reserving, AnotherOperatorsReservationHoldsUntilReleasedOrExpired)
     reserveSite(connection, "Smith", "ANNA", kNow + kHour, kNow);
     reserveSite(connection, "Jones", "ANNA", std::nullopt, kNow);
 
-    for (const auto& refused : std::vector<std::function<void()>>{
-             [&] { reserveSite(connection, "SMITH", "BOB", std::nullopt, kNow); },
-             [&] { releaseSite(connection, "smith", "BOB", kNow); }}) {
+    for (const auto& refused :
+         std::vector<std::function<void()>>{[&] { reserveSite(connection, "SMITH", "BOB", std::nullopt, kNow); },
+                                            [&] { releaseSite(connection, "smith", "BOB", kNow); }}) {
         try {
             refused();
             ADD_FAILURE() << "another operator's reservation was taken over";
@@ -54,10 +54,8 @@ TEST(CompanyConnInfo, APasswordOrAnUnreadableStringIsRefusedWithoutRepeatingIt)
     };
     for (const Case& c : {Case{"host=db.example port=5432 dbname=company sslmode=verify-full", true},
                           Case{"postgresql://tech@db.example/company?sslmode=require", true},
-                          Case{"service=company", true},
-                          Case{"host=db dbname=company password=s3cret", false},
-                          Case{"postgresql://tech:s3cret@db/company", false},
-                          Case{"host=db s3cret", false}}) {
+                          Case{"service=company", true}, Case{"host=db dbname=company password=s3cret", false},
+                          Case{"postgresql://tech:s3cret@db/company", false}, Case{"host=db s3cret", false}}) {
         try {
             checkCompanyConnInfo(c.conninfo);
             EXPECT_TRUE(c.accepted) << c.conninfo;

@@ -36,8 +36,7 @@ int freeLoopbackPort()
 const passwd* serverUser() { return ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr; }
 
 // Runs a program of the server's binary folder without a shell; its exit status.
-int runServerProgram(const std::string& program, const std::vector<std::string>& args,
-                     const std::filesystem::path& log)
+int runServerProgram(const std::string& program, const std::vector<std::string>& args, const std::filesystem::path& log)
 {
     const passwd* user = serverUser();
     const pid_t child = ::fork();
@@ -80,8 +79,9 @@ PostgresCluster::PostgresCluster()
         failure_ = e.what();
         return;
     }
-    if (runServerProgram("initdb", {"-D", (folder_ / "data").string(), "-U", "postgres", "-A", "trust", "-E", "UTF8",
-                                    "--locale=C", "--no-sync"},
+    if (runServerProgram("initdb",
+                         {"-D", (folder_ / "data").string(), "-U", "postgres", "-A", "trust", "-E", "UTF8",
+                          "--locale=C", "--no-sync"},
                          folder_ / "initdb.log") != 0) {
         failure_ = "initdb failed; see " + (folder_ / "initdb.log").string();
         return;
@@ -102,9 +102,10 @@ void PostgresCluster::start()
 {
     const std::string options = "-p " + std::to_string(port_) + " -k " + folder_.string() +
                                 " -c listen_addresses=127.0.0.1 -c fsync=off -c full_page_writes=off";
-    if (runServerProgram("pg_ctl", {"-D", (folder_ / "data").string(), "-l", (folder_ / "server.log").string(), "-w",
-                                    "-o", options, "start"},
-                         folder_ / "pg_ctl.log") != 0) {
+    if (runServerProgram(
+            "pg_ctl",
+            {"-D", (folder_ / "data").string(), "-l", (folder_ / "server.log").string(), "-w", "-o", options, "start"},
+            folder_ / "pg_ctl.log") != 0) {
         failure_ = "the server did not start; see " + (folder_ / "server.log").string();
         return;
     }
@@ -115,8 +116,7 @@ void PostgresCluster::stop()
 {
     if (!running_)
         return;
-    runServerProgram("pg_ctl", {"-D", (folder_ / "data").string(), "-m", "fast", "-w", "stop"},
-                     folder_ / "pg_ctl.log");
+    runServerProgram("pg_ctl", {"-D", (folder_ / "data").string(), "-m", "fast", "-w", "stop"}, folder_ / "pg_ctl.log");
     running_ = false;
 }
 
