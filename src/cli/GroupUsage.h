@@ -52,7 +52,8 @@ inline constexpr const char* kReportUsage =
 inline constexpr const char* kHistoryUsage = "usage: kvt16 history ls [--site NAME] [--json] --login NAME [--db FILE]\n"
                                              "       kvt16 history show ID [--json] --login NAME [--db FILE]\n"
                                              "       kvt16 history get ID --out FILE --login NAME [--db FILE]\n"
-                                             "       kvt16 history diff ID1 ID2 --login NAME [--db FILE]";
+                                             "       kvt16 history diff ID1 ID2 --login NAME [--db FILE]\n"
+                                             "       kvt16 history check --login NAME [--db FILE]";
 
 inline constexpr const char* kCompanyUsage = "usage: kvt16 company init --login NAME [--db FILE] [--company CONNINFO]";
 
