@@ -4,11 +4,15 @@
 
 namespace kvt::cli {
 
-inline constexpr const char* kSiteUsage = "usage: kvt16 site new OUT --login NAME [--db FILE]\n"
-                                          "       kvt16 site show FILE [--json]\n"
-                                          "       kvt16 site set FILE ASSIGNMENT... --login NAME [--db FILE]\n"
-                                          "       kvt16 site convert IN OUT\n"
-                                          "       kvt16 site diff A B";
+inline constexpr const char* kSiteUsage =
+    "usage: kvt16 site new OUT --login NAME [--db FILE]\n"
+    "       kvt16 site show FILE [--json]\n"
+    "       kvt16 site set FILE ASSIGNMENT... --login NAME [--db FILE]\n"
+    "       kvt16 site convert IN OUT\n"
+    "       kvt16 site diff A B\n"
+    "       kvt16 site reserve NAME [--until yyyy-mm-ddThh:mm] --login NAME [--company CONNINFO]\n"
+    "       kvt16 site release NAME --login NAME [--company CONNINFO]\n"
+    "       kvt16 site reservations [--json] --login NAME [--company CONNINFO]";
 
 inline constexpr const char* kImageUsage = "usage: kvt16 image encode SITE --out IMAGE\n"
                                            "       kvt16 image decode IMAGE SITE --out OUT";
@@ -50,5 +54,9 @@ inline constexpr const char* kHistoryUsage = "usage: kvt16 history ls [--site NA
                                              "       kvt16 history get ID --out FILE --login NAME [--db FILE]\n"
                                              "       kvt16 history diff ID1 ID2 --login NAME [--db FILE]\n"
                                              "       kvt16 history check --login NAME [--db FILE]";
+
+inline constexpr const char* kCompanyUsage = "usage: kvt16 company init --login NAME [--db FILE] [--company CONNINFO]";
+
+inline constexpr const char* kSyncUsage = "usage: kvt16 sync [--json] --login NAME [--db FILE] [--company CONNINFO]";
 
 } // namespace kvt::cli
