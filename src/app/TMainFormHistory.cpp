@@ -21,7 +21,7 @@ void TMainForm::recordTransfer(TransferKind kind, bool withConfiguration)
     transfer.operatorName = current_->name;
     transfer.kind = kind;
     transfer.siteName = site_.name;
-    if (const auto& identity = protocol_->identity()) {
+    if (const auto& identity = protocol().identity()) {
         transfer.panelVersion = identity->version;
         transfer.panelChecks = identity->checks;
     }
@@ -40,7 +40,7 @@ void TMainForm::HistoryClick()
                             {[this] { return askToSaveFirst(); },
                              [this](const std::string& name) {
                                  site_.name = name;
-                                 siteReplaced(name + " " + mlist(9), true);
+                                 siteReplaced(name + " " + messageText(MainMessage::Loaded), true);
                              }},
                             this);
     window.exec();
