@@ -136,7 +136,7 @@ bool MainFormLink::toPanel(std::optional<size_t>* changedFields)
     const UserMessage question{text(MainMessage::MakingSure), text(MainMessage::SendToPanelQuestion),
                                MessageIcon::Question};
     if (ui::MessageBoxes::show(&window_, question, {BoxButton::Yes, BoxButton::No}, details) != BoxButton::Yes) {
-        speedButtonChanged(protocol_->pressedButton());
+        speedButtonChanged(protocol_->indicators().pressedButton());
         return false;
     }
     if (!protocol_->toPanel())
@@ -206,14 +206,13 @@ void MainFormLink::panelVersionChanged(const std::optional<std::string>& text)
     widgets_.panelVersion->setText(qs(text.value_or("")));
 }
 
-void MainFormLink::panelClockChanged(const std::optional<std::string>& text)
+// The panel's clock shows from its first reading until the connection ends.
+void MainFormLink::panelClockRead(const PanelClock& clock)
 {
-    // The label says "Panel Time" itself; the clock's own text comes with the reading.
-    widgets_.clockCaption->setVisible(text.has_value());
-    widgets_.clockText->setVisible(text.has_value());
+    widgets_.clockText->setText(qs(formatPanelClock(clock)));
+    widgets_.clockCaption->setVisible(true);
+    widgets_.clockText->setVisible(true);
 }
-
-void MainFormLink::panelClockRead(const PanelClock& clock) { widgets_.clockText->setText(qs(formatPanelClock(clock))); }
 
 void MainFormLink::message(const LinkMessage& message)
 {
@@ -239,7 +238,12 @@ void MainFormLink::eventsRead(const EventBuffer& buffer)
 
 void MainFormLink::protocolFault(const std::string& reason) { showStatusMessage(reason); }
 
-void MainFormLink::connectionEnded() { widgets_.meter->setValue(0); }
+void MainFormLink::connectionEnded()
+{
+    widgets_.meter->setValue(0);
+    widgets_.clockCaption->setVisible(false);
+    widgets_.clockText->setVisible(false);
+}
 
 void MainFormLink::statusChanged(const LinkStatus& status) { showLinkStatus(status); }
 
