@@ -272,8 +272,9 @@ void mainWindowPictures(Camera& camera, ui::TDMod& dataModule)
     runTicks(form, [&] { return form.protocol().connected() && form.protocol().clockRecord().has_value(); });
     runTicks(form, [&] { return child<QAbstractButton>(form, "DownBtn")->isEnabled(); });
     child<QAbstractButton>(form, "DownBtn")->click();
-    runTicks(form,
-             [&] { return form.protocol().referenceValid() && form.protocol().pressedButton() == SpeedButton::None; });
+    runTicks(form, [&] {
+        return form.protocol().referenceValid() && form.protocol().indicators().pressedButton() == SpeedButton::None;
+    });
     camera.take(form, "main-connected-after-read");
     livePictures(camera, dataModule, form);
     form.protocol().closeProgram();

@@ -182,7 +182,6 @@ private:
     void speedButtonChanged(SpeedButton pressed) override;
     void commandsChanged(const ConnectionCommands& commands) override;
     void panelVersionChanged(const std::optional<std::string>& text) override;
-    void panelClockChanged(const std::optional<std::string>& text) override;
     void panelClockRead(const PanelClock& clock) override;
     void message(const LinkMessage& message) override;
     void readCompleted() override;

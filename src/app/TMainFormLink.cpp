@@ -127,7 +127,7 @@ void TMainForm::UpBtnClick()
     if (ui::MessageBoxes::show(this, question, {BoxButton::Yes, BoxButton::No}, changes) == BoxButton::Yes)
         protocol_->toPanel();
     else
-        speedButtonChanged(protocol_->pressedButton());
+        speedButtonChanged(protocol_->indicators().pressedButton());
 }
 
 void TMainForm::ClkBtnClick()
@@ -179,14 +179,13 @@ void TMainForm::panelVersionChanged(const std::optional<std::string>& text)
     Message->setText(qs(text.value_or("")));
 }
 
-void TMainForm::panelClockChanged(const std::optional<std::string>& text)
+// The panel's clock shows from its first reading until the connection ends.
+void TMainForm::panelClockRead(const PanelClock& clock)
 {
-    // The label says "Panel Time" itself; the clock's own text comes with the reading.
-    PClock->setVisible(text.has_value());
-    PanClock->setVisible(text.has_value());
+    PanClock->setText(qs(formatPanelClock(clock)));
+    PClock->setVisible(true);
+    PanClock->setVisible(true);
 }
-
-void TMainForm::panelClockRead(const PanelClock& clock) { PanClock->setText(qs(formatPanelClock(clock))); }
 
 void TMainForm::message(const LinkMessage& message) { showMessage(message); }
 
@@ -219,7 +218,12 @@ void TMainForm::eventsRead(const EventBuffer& buffer)
 
 void TMainForm::protocolFault(const std::string& reason) { statusPanels_[2]->setText(qs(reason)); }
 
-void TMainForm::connectionEnded() { Meter->setValue(0); }
+void TMainForm::connectionEnded()
+{
+    Meter->setValue(0);
+    PClock->setVisible(false);
+    PanClock->setVisible(false);
+}
 
 void TMainForm::statusChanged(const LinkStatus& status) { showLinkStatus(status); }
 

@@ -61,6 +61,7 @@ constexpr CommandSummary kSummaries[] = {
     {"history show", "Print a record and the fields it changed. [login: 13 or 14]"},
     {"history get", "Write the configuration a record kept. [login: 13 or 14]"},
     {"history diff", "Print the fields that differ between two records. [login: 13 or 14]"},
+    {"history check", "Read every page of the history file; set a damaged one aside. [login: 13 or 14]"},
 };
 
 // help2man takes a line indented this far under an indented line as that line's description.

@@ -48,6 +48,7 @@ inline constexpr const char* kReportUsage =
 inline constexpr const char* kHistoryUsage = "usage: kvt16 history ls [--site NAME] [--json] --login NAME [--db FILE]\n"
                                              "       kvt16 history show ID [--json] --login NAME [--db FILE]\n"
                                              "       kvt16 history get ID --out FILE --login NAME [--db FILE]\n"
-                                             "       kvt16 history diff ID1 ID2 --login NAME [--db FILE]";
+                                             "       kvt16 history diff ID1 ID2 --login NAME [--db FILE]\n"
+                                             "       kvt16 history check --login NAME [--db FILE]";
 
 } // namespace kvt::cli

@@ -47,21 +47,25 @@ public:
     HistoryDatabase& operator*() { return *database_; }
     HistoryDatabase* operator->() { return database_; }
 
+    // Runs a look-up, turning the history's failures into command errors.
+    template <typename Action>
+    auto call(Action&& action) -> decltype(action())
+    {
+        try {
+            return action();
+        } catch (const HistoryDamaged& e) {
+            // Opening reads only the first pages; damage further in shows when it is read.
+            throw CommandError(history_.file().string() + " is damaged (" + e.what() +
+                               "); kvt16 history check sets it aside and starts a new one");
+        } catch (const HistoryError& e) {
+            throw CommandError(e.what());
+        }
+    }
+
 private:
     SiteHistory history_;
     HistoryDatabase* database_ = nullptr;
 };
-
-// Runs a look-up, turning the history's failures into command errors.
-template <typename Action>
-auto historyCall(Action&& action) -> decltype(action())
-{
-    try {
-        return action();
-    } catch (const HistoryError& e) {
-        throw CommandError(e.what());
-    }
-}
 
 int historyList(const std::vector<std::string>& words, Context& context)
 {
@@ -71,7 +75,7 @@ int historyList(const std::vector<std::string>& words, Context& context)
             {"usage: kvt16 history ls [--site NAME] [--json] --login NAME [--db FILE]", 0, 0, {"--json"}, {"--site"}}));
     OpenHistory history(args, context);
     const auto site = args.option("--site");
-    const auto records = historyCall([&] { return site ? history->list(*site) : history->list(); });
+    const auto records = history.call([&] { return site ? history->list(*site) : history->list(); });
     for (const HistoryRecord& record : records)
         context.out << (args.flag("--json") ? historyJson(record).dump() : historyLine(record)) << "\n";
     return kExitOk;
@@ -99,10 +103,10 @@ int historyShow(const std::vector<std::string>& words, Context& context)
         withLoginOptions({"usage: kvt16 history show ID [--json] --login NAME [--db FILE]", 1, 1, {"--json"}, {}}));
     const int64_t id = recordNumber(args.at(0), args);
     OpenHistory history(args, context);
-    const auto record = historyCall([&] { return history->find(id); });
+    const auto record = history.call([&] { return history->find(id); });
     if (!record)
         throw CommandError("there is no history record " + std::to_string(id));
-    const auto lines = historyCall([&] { return history->changes(id); });
+    const auto lines = history.call([&] { return history->changes(id); });
     if (args.flag("--json")) {
         nlohmann::json shown = historyJson(*record);
         shown["changedFields"] = lines;
@@ -129,7 +133,7 @@ int historyGet(const std::vector<std::string>& words, Context& context)
     }
     OpenHistory history(args, context);
     auto site = std::make_unique<LoadedSite>();
-    historyCall([&] { loadRecordedConfiguration(*history, id, site->details, site->panel); });
+    history.call([&] { loadRecordedConfiguration(*history, id, site->details, site->panel); });
     saveSite(out, *site, context);
     return kExitOk;
 }
@@ -141,9 +145,31 @@ int historyDiff(const std::vector<std::string>& words, Context& context)
     const int64_t from = recordNumber(args.at(0), args);
     const int64_t to = recordNumber(args.at(1), args);
     OpenHistory history(args, context);
-    for (const auto& line : historyCall([&] { return recordedDifferences(*history, from, to); }))
+    for (const auto& line : history.call([&] { return recordedDifferences(*history, from, to); }))
         context.out << line << "\n";
     return kExitOk;
+}
+
+// Opening reads only the header and the schema; this reads every page. A damaged file is set
+// aside whole and a new one started, as opening does.
+int historyCheck(const std::vector<std::string>& words, Context& context)
+{
+    Arguments args(words, withLoginOptions({"usage: kvt16 history check --login NAME [--db FILE]", 0, 0, {}, {}}));
+    requireLogin(args, context, kViewRights);
+    SiteHistory history(context.dataFolder);
+    HistoryCheck check;
+    try {
+        check = history.check(historyNow());
+    } catch (const std::exception& e) {
+        throw CommandError(history.file().string() + ": " + e.what());
+    }
+    if (check.problems.empty()) {
+        context.out << history.file().string() << ": sound\n";
+        return kExitOk;
+    }
+    for (const auto& problem : check.problems)
+        context.out << problem << "\n";
+    throw CommandError(check.notice);
 }
 
 } // namespace
@@ -164,6 +190,8 @@ int runHistoryCommand(const std::vector<std::string>& words, Context& context)
         return historyGet(rest, context);
     if (words[0] == "diff")
         return historyDiff(rest, context);
+    if (words[0] == "check")
+        return historyCheck(rest, context);
     throw UsageError("unknown command history " + words[0], kHistoryUsage);
 }
 

@@ -3,7 +3,9 @@
 #include "database/FileIdentity.h"
 #include "history/DamagedHistoryFile.h"
 #include "history/HistoryError.h"
+#include "history/HistoryIntegrity.h"
 #include "history/HistorySchema.h"
+#include "history/NewHistoryFile.h"
 
 #include <string_view>
 
@@ -29,34 +31,11 @@ SqliteConnection::Access accessFor(const std::filesystem::path& file)
     return SqliteConnection::Access::ReadWrite;
 }
 
-void checkIntegrity(SqliteConnection& connection)
-{
-    SqliteStatement check = connection.prepare("PRAGMA quick_check");
-    if (!check.step())
-        throw HistoryDamaged("the integrity check gave no answer");
-    if (const std::string verdict = check.text(0); verdict != "ok")
-        throw HistoryDamaged("integrity check: " + verdict);
-}
-
-std::string journalMode(SqliteConnection& connection, std::string_view statement)
-{
-    SqliteStatement query = connection.prepare(statement);
-    return query.step() ? query.text(0) : std::string();
-}
-
-void useWriteAheadLog(SqliteConnection& connection)
-{
-    if (connection.readOnly() || journalMode(connection, "PRAGMA journal_mode") == "wal")
-        return;
-    if (journalMode(connection, "PRAGMA journal_mode = WAL") != "wal")
-        throw HistoryError("write-ahead logging is not available for this file");
-}
-
 SqliteConnection openChecked(const std::filesystem::path& file)
 {
     SqliteConnection connection(file, accessFor(file), HistoryDatabase::kBusyWait);
     connection.execute("PRAGMA foreign_keys = ON");
-    checkIntegrity(connection);
+    checkHeaderAndSchema(connection);
     useWriteAheadLog(connection);
     // With the write-ahead log, NORMAL never leaves the file damaged and keeps every record past
     // a crash of the program; only a power cut may take the last few. FULL would wait for the disk
@@ -66,18 +45,28 @@ SqliteConnection openChecked(const std::filesystem::path& file)
     return connection;
 }
 
+// A missing file is made whole first. Another program may set the file aside or make it anew
+// between our steps: each step is then taken again, a bounded number of times.
 SqliteConnection openOrStartAnew(const std::filesystem::path& file, HistoryOpening& opening, HistoryTime now)
 {
-    const auto checked = identityOf(file);
-    try {
-        return openChecked(file);
-    } catch (const HistoryDamaged& e) {
-        opening.damage = e.what();
+    constexpr int kAttempts = 3;
+    for (int attempt = 1;; ++attempt) {
+        if (accessFor(file) == SqliteConnection::Access::ReadWrite)
+            makeHistoryFileWhenMissing(file, HistoryDatabase::kBusyWait);
+        const auto checked = identityOf(file);
+        try {
+            return openChecked(file);
+        } catch (const HistoryDamaged& e) {
+            if (attempt == kAttempts)
+                throw;
+            opening.damage = e.what();
+            if (identityOf(file) == checked)
+                opening.damagedKeptAs = setAsideDamagedHistory(file, now);
+        } catch (const HistoryError&) {
+            if (identityOf(file) || attempt == kAttempts)
+                throw;
+        }
     }
-    // Another program may have set it aside and started a new one meanwhile: open that.
-    if (identityOf(file) == checked)
-        opening.damagedKeptAs = setAsideDamagedHistory(file, now);
-    return openChecked(file);
 }
 
 HistoryRecord recordAt(const SqliteStatement& row)
@@ -155,6 +144,8 @@ HistoryDatabase::HistoryDatabase(const std::filesystem::path& file, HistoryTime 
     : file_(file), connection_(openOrStartAnew(file, opening_, now))
 {
 }
+
+std::vector<std::string> HistoryDatabase::integrityProblems() { return fullIntegrityCheck(connection_); }
 
 int64_t HistoryDatabase::append(const NewHistoryRecord& record, const ChangeFinder& changesSince)
 {

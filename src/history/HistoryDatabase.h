@@ -2,9 +2,10 @@
 // The site history file (history.sqlite in the data folder): one record per completed transfer,
 // with the configuration it left and its changed fields against the site's previous one.
 //
-// Opening checks the file's integrity and brings its schema up to date; a file that is not a
-// sound database is set aside whole (DamagedHistoryFile.h) and a new one started. The file is in
-// write-ahead-log mode with foreign keys on; each record is one transaction that waits up to
+// Opening makes a missing file whole (NewHistoryFile.h), checks the header and the schema
+// (HistoryIntegrity.h) and brings the schema up to date; a file that is not a sound database is
+// set aside whole (DamagedHistoryFile.h) and a new one started. The file is in write-ahead-log
+// mode with foreign keys on; each record is one transaction that waits up to
 // kBusyWait for another program's, so two programs recording at once both keep theirs. Every
 // failure is a HistoryError; values always travel as bound parameters.
 
@@ -55,6 +56,9 @@ public:
     std::vector<std::string> changes(int64_t id) const;
     // The configuration the record kept (exchange-file bytes), if any.
     std::optional<std::vector<uint8_t>> configuration(int64_t id) const;
+
+    // What the full integrity check finds: every page read; none when the file is sound.
+    std::vector<std::string> integrityProblems();
 
 private:
     std::optional<std::vector<uint8_t>> newestConfiguration(const std::string& site) const;

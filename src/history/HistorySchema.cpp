@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace kvt {
 namespace {
@@ -62,6 +63,18 @@ void applyMigration(SqliteConnection& connection, int from)
 }
 
 } // namespace
+
+void useWriteAheadLog(SqliteConnection& connection)
+{
+    auto journalMode = [&connection](std::string_view statement) {
+        SqliteStatement query = connection.prepare(statement);
+        return query.step() ? query.text(0) : std::string();
+    };
+    if (connection.readOnly() || journalMode("PRAGMA journal_mode") == "wal")
+        return;
+    if (journalMode("PRAGMA journal_mode = WAL") != "wal")
+        throw HistoryError("write-ahead logging is not available for this file");
+}
 
 int historySchemaVersion(SqliteConnection& connection)
 {

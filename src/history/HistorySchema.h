@@ -23,4 +23,8 @@ int historySchemaVersion(SqliteConnection& connection);
 // file of a newer version, or one that is read-only and not up to date.
 void bringHistorySchemaUpToDate(SqliteConnection& connection);
 
+// Switches the file to the write-ahead log (kept in the file itself): readers never wait for a
+// writer. Left as it is for a read-only connection; HistoryError where the switch is refused.
+void useWriteAheadLog(SqliteConnection& connection);
+
 } // namespace kvt

@@ -1,6 +1,7 @@
 #include "history/SiteHistory.h"
 
 #include "history/ConfigurationSnapshot.h"
+#include "history/DamagedHistoryFile.h"
 #include "history/HistoryError.h"
 #include "util/FormatError.h"
 #include "util/Latin1.h"
@@ -69,24 +70,64 @@ HistoryDatabase& SiteHistory::database(HistoryTime now)
     return *database_;
 }
 
+int64_t SiteHistory::append(const CompletedTransfer& transfer, const SiteDetails& site,
+                            const PanelDefinition* configuration, HistoryOutcome& outcome)
+{
+    const bool opening = !database_;
+    HistoryDatabase& history = database(transfer.time);
+    if (opening && outcome.notice.empty())
+        outcome.notice = describeOpening(history);
+    const NewHistoryRecord record = newRecord(transfer, site, configuration);
+    return history.append(record, configuration != nullptr ? changesTo(site, *configuration, *record.configuration)
+                                                           : ChangeFinder());
+}
+
+std::string SiteHistory::setAside(const std::string& damage, HistoryTime now)
+{
+    database_.reset();
+    const auto keptAs = setAsideDamagedHistory(file_, now);
+    return damagedHistoryNotice(file_, damage, keptAs);
+}
+
 HistoryOutcome SiteHistory::record(const CompletedTransfer& transfer, const SiteDetails& site,
                                    const PanelDefinition* configuration)
 {
     HistoryOutcome outcome;
-    const bool opening = !database_;
     try {
-        HistoryDatabase& history = database(transfer.time);
-        if (opening)
-            outcome.notice = describeOpening(history);
-        const NewHistoryRecord record = newRecord(transfer, site, configuration);
-        outcome.recordId = history.append(
-            record, configuration != nullptr ? changesTo(site, *configuration, *record.configuration) : ChangeFinder());
+        try {
+            outcome.recordId = append(transfer, site, configuration, outcome);
+        } catch (const HistoryDamaged& e) {
+            // Damage in pages that opening does not read, met while recording: the file is set
+            // aside as at opening and the record kept in a new one.
+            outcome.notice = setAside(e.what(), transfer.time);
+            outcome.recordId = append(transfer, site, configuration, outcome);
+        }
     } catch (const std::exception& e) {
         outcome.failure = file_.string() + ": " + e.what();
         // Opened afresh next time: the lock may be gone, the file mended or replaced.
         database_.reset();
     }
     return outcome;
+}
+
+HistoryCheck SiteHistory::check(HistoryTime now)
+{
+    HistoryCheck result;
+    const bool opening = !database_;
+    try {
+        HistoryDatabase& history = database(now);
+        if (opening && history.opening().damagedKeptAs) {
+            result.problems = {history.opening().damage};
+            result.notice = describeOpening(history);
+            return result;
+        }
+        result.problems = history.integrityProblems();
+    } catch (const HistoryDamaged& e) {
+        result.problems = {e.what()};
+    }
+    if (!result.problems.empty())
+        result.notice = setAside(result.problems.front(), now);
+    return result;
 }
 
 HistoryOutcome recordCompletedTransfer(const std::filesystem::path& dataFolder, const CompletedTransfer& transfer,
@@ -96,13 +137,19 @@ HistoryOutcome recordCompletedTransfer(const std::filesystem::path& dataFolder, 
     return history.record(transfer, site, configuration);
 }
 
+std::string damagedHistoryNotice(const std::filesystem::path& file, const std::string& damage,
+                                 const std::filesystem::path& keptAs)
+{
+    return "the history file " + file.string() + " was damaged (" + damage + "); it was kept as " + keptAs.string() +
+           " and a new one started";
+}
+
 std::string describeOpening(const HistoryDatabase& database)
 {
     const HistoryOpening& opening = database.opening();
     if (!opening.damagedKeptAs)
         return {};
-    return "the history file " + database.file().string() + " was damaged (" + opening.damage + "); it was kept as " +
-           opening.damagedKeptAs->string() + " and a new one started";
+    return damagedHistoryNotice(database.file(), opening.damage, *opening.damagedKeptAs);
 }
 
 } // namespace kvt

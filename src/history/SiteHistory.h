@@ -10,6 +10,7 @@
 // (a null configuration for clock settings and event reads). record() never throws and never
 // changes the site: a history that cannot be opened or written gives a failure text instead,
 // and the file is opened again on the next call. The file is opened on first use and kept open.
+// A file found damaged, on opening or while recording, is set aside and the record kept anew.
 
 #include "history/HistoryDatabase.h"
 #include "history/HistoryOutcome.h"
@@ -32,6 +33,13 @@ struct CompletedTransfer {
     BlockChecks panelChecks{}; // the panel's block check values after the transfer
 };
 
+// What the full check of the history file found. A damaged file has been set aside whole and a
+// new one started; `notice` says where it went.
+struct HistoryCheck {
+    std::vector<std::string> problems; // none when the file is sound
+    std::string notice;
+};
+
 class SiteHistory {
 public:
     // history.sqlite in `dataFolder` (created when missing).
@@ -51,7 +59,15 @@ public:
     // database().opening().
     HistoryDatabase& database(HistoryTime now);
 
+    // Reads every page of the file (the opening reads only the header and the schema).
+    HistoryCheck check(HistoryTime now);
+
 private:
+    int64_t append(const CompletedTransfer& transfer, const SiteDetails& site, const PanelDefinition* configuration,
+                   HistoryOutcome& outcome);
+    // Closes the file and moves it aside; returns the notice.
+    std::string setAside(const std::string& damage, HistoryTime now);
+
     std::filesystem::path file_;
     std::unique_ptr<HistoryDatabase> database_;
 };
@@ -60,7 +76,10 @@ private:
 HistoryOutcome recordCompletedTransfer(const std::filesystem::path& dataFolder, const CompletedTransfer& transfer,
                                        const SiteDetails& site, const PanelDefinition* configuration);
 
-// "The history file F was damaged (...); it was kept as G and a new one started", or empty.
+// "the history file F was damaged (D); it was kept as G and a new one started"
+std::string damagedHistoryNotice(const std::filesystem::path& file, const std::string& damage,
+                                 const std::filesystem::path& keptAs);
+// That notice for a file that opening set aside, or empty.
 std::string describeOpening(const HistoryDatabase& database);
 
 } // namespace kvt

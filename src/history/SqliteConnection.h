@@ -13,10 +13,12 @@ namespace kvt {
 
 class SqliteConnection {
 public:
-    enum class Access { ReadWrite, ReadOnly };
+    // Create is for a file that is being made under a name of its own; the other two open only
+    // a file that exists, so that a missing file is never made empty in its place.
+    enum class Access { ReadWrite, ReadOnly, Create };
 
-    // Opens (a read-write open creates the file). `busyWait` is how long a call waits for
-    // another program's lock before it fails with "database is locked".
+    // `busyWait` is how long a call waits for another program's lock before it fails with
+    // "database is locked".
     SqliteConnection(const std::filesystem::path& file, Access access, std::chrono::milliseconds busyWait);
     ~SqliteConnection();
     SqliteConnection(SqliteConnection&& other) noexcept;

@@ -115,9 +115,4 @@ std::string formatPanelClock(const PanelClock& clock)
     return std::string(text.data(), n > 0 ? static_cast<size_t>(n) : 0);
 }
 
-std::string panelTimeLabel(std::string_view caption, const PanelClock& clock)
-{
-    return std::string(caption) + ": " + formatPanelClock(clock);
-}
-
 } // namespace kvt

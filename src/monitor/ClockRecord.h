@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <string_view>
 
 namespace kvt {
 
@@ -104,7 +103,5 @@ PanelClock decodeClockRecord(std::span<const uint8_t> reply);
 
 // "dd/mm/yyyy hh:mm:ss"; values that a sound panel never sends are written as they stand.
 std::string formatPanelClock(const PanelClock& clock);
-// The main window's label: the caption ("Panel Time"), ": " and the panel's date and time.
-std::string panelTimeLabel(std::string_view caption, const PanelClock& clock);
 
 } // namespace kvt

@@ -1,18 +1,14 @@
+// The request half of the protocol engine: the operator's commands, the ticks and the frames they
+// send, and the connection's start and end. The replies are dispatched in PanelProtocolReplies.cpp.
+
 #include "protocol/PanelProtocol.h"
 
-#include "image/ImageLayout.h"
 #include "link/FrameLayout.h"
 #include "link/FrameWriter.h"
-#include "monitor/KeypadMonitor.h"
 #include "protocol/ChangeMask.h"
-#include "protocol/CheckValues.h"
 #include "protocol/CommandLetter.h"
-#include "protocol/ProtocolFault.h"
 #include "protocol/RequestFrames.h"
 #include "protocol/SecretBytes.h"
-#include "util/FormatError.h"
-
-#include <algorithm>
 
 namespace kvt {
 
@@ -38,10 +34,7 @@ PanelProtocol::~PanelProtocol()
 void PanelProtocol::setRights(const OperatorRights& rights)
 {
     rights_ = rights;
-    const bool connectionRight = link_.connectionCommandsAvailable() && rights_.has(Right::InitiateCommunications);
-    commands_.dial = connectionRight;
-    commands_.hangup = connectionRight;
-    commands_.communicationsMenu = rights_.has(kChangeCommsInfoRight);
+    applyLoginRules(commands_, rights_, link_.connectionCommandsAvailable());
     evaluateConnectedRules();
 }
 
@@ -61,10 +54,9 @@ PanelProtocol::StartResult PanelProtocol::start()
 
     if (directMode()) {
         link_.setStatusText(StatusPanel::State, texts_.connecting);
-        commands_.communicationsMenu = false;
+        applyConnectionStarted(commands_, false);
         next_ = kIdentify;
         timers_.poll.arm(ticks::kFirstIdentify);
-        commands_.hangup = true;
         commandsChanged();
         return StartResult::Started;
     }
@@ -84,7 +76,7 @@ PanelProtocol::StartResult PanelProtocol::start()
 
 void PanelProtocol::hangup()
 {
-    commands_.hangup = false;
+    applyHangupPressed(commands_);
     commandsChanged();
     timers_.idle.arm(ticks::kHangupIdle);
     if (connected_) {
@@ -104,36 +96,27 @@ void PanelProtocol::closeProgram()
     link_.close();
 }
 
-bool PanelProtocol::fromPanel()
-{
-    if (!allowed(kReadMemory))
-        return false;
-    next_ = kReadMemory;
-    return true;
-}
+bool PanelProtocol::fromPanel() { return ask(kReadMemory); }
 
 bool PanelProtocol::toPanel()
 {
     if (!allowed(kWriteMemory) || !securityCodeFits())
         return false;
-    press(SpeedButton::ToPanel);
+    indicators_.press(SpeedButton::ToPanel);
     next_ = kWriteMemory;
     return true;
 }
 
-bool PanelProtocol::synchClock()
-{
-    if (!allowed(kSetClock))
-        return false;
-    next_ = kSetClock;
-    return true;
-}
+bool PanelProtocol::synchClock() { return ask(kSetClock); }
 
-bool PanelProtocol::obtainEvents()
+bool PanelProtocol::obtainEvents() { return ask(kReadEvents); }
+
+// The operation starts at the next tick after the one under way.
+bool PanelProtocol::ask(char letter)
 {
-    if (!allowed(kReadEvents))
+    if (!allowed(letter))
         return false;
-    next_ = kReadEvents;
+    next_ = letter;
     return true;
 }
 
@@ -163,21 +146,7 @@ bool PanelProtocol::securityCodeFits()
 
 bool PanelProtocol::allowed(char letter) const
 {
-    const bool open = connected_ && code_.accepted();
-    switch (letter) {
-    case kReadMemory: return commands_.fromPanel;
-    case kWriteMemory: return commands_.toPanel;
-    case kSetClock: return commands_.synchClock;
-    case kReadEvents: return commands_.obtainEvents;
-    case kClearEvents: return open && rights_.has(Right::DeleteEvents);
-    case kLiveState: return commands_.realTime;
-    case kAction:
-        return open && (rights_.has(Right::OverrideOutputs) || rights_.has(Right::OverrideBypass) ||
-                        rights_.has(Right::ArmDisarm));
-    case kKeyHistory:
-    case kKeypadStatus: return commands_.keypadActivity;
-    default: return false;
-    }
+    return operationAllowed(commands_, rights_, connected_ && code_.accepted(), letter);
 }
 
 bool PanelProtocol::requestCommand(char letter)
@@ -193,15 +162,14 @@ bool PanelProtocol::requestAction(const ActionRecord& record)
 {
     if (!allowed(kAction))
         return false;
-    actionRecord_ = record;
+    monitors_.setAction(record);
     return requestCommand(kAction);
 }
 
 bool PanelProtocol::requestKeypadStatus(uint8_t keypad)
 {
-    if (keypad == KeypadMonitor::kNoMonitor || keypad > KeypadMonitor::kLastKeypad || !allowed(kKeypadStatus))
+    if (!allowed(kKeypadStatus) || !monitors_.setKeypad(keypad))
         return false;
-    keypadByte_ = keypad;
     return requestCommand(kKeypadStatus);
 }
 
@@ -217,8 +185,7 @@ bool PanelProtocol::openRealTimeMonitor(RealTimeMonitorView& view)
 {
     if (!commands_.realTime)
         return false;
-    realTimeView_ = &view;
-    keypadView_ = nullptr;
+    monitors_.openRealTime(view);
     next_ = kLiveState;
     return true;
 }
@@ -227,16 +194,14 @@ bool PanelProtocol::openKeypadMonitor(KeypadMonitorView& view)
 {
     if (!commands_.keypadActivity)
         return false;
-    keypadView_ = &view;
-    realTimeView_ = nullptr;
+    monitors_.openKeypad(view);
     next_ = kKeyHistory;
     return true;
 }
 
 void PanelProtocol::closeMonitor()
 {
-    realTimeView_ = nullptr;
-    keypadView_ = nullptr;
+    monitors_.close();
     next_ = kNoCommand;
     active_ = kNoCommand;
 }
@@ -288,7 +253,7 @@ void PanelProtocol::runTick()
 {
     try {
         if (active_ == kNoCommand) {
-            press(SpeedButton::None);
+            indicators_.press(SpeedButton::None);
             if (!connected_) {
                 active_ = kIdentify;
                 transfer_.clear();
@@ -298,7 +263,7 @@ void PanelProtocol::runTick()
                 active_ = letter;
                 next_ = kNoCommand;
             }
-            setMeter(0);
+            indicators_.setMeter(0);
         }
         if (active_ != kNoCommand)
             timers_.idle.arm(code_.accepted() ? ticks::kIdleCodeAccepted : ticks::kIdle);
@@ -315,30 +280,19 @@ void PanelProtocol::runTick()
 void PanelProtocol::startOperation(char letter)
 {
     const PanelIdentity& id = *identity_;
+    indicators_.press(speedButtonFor(letter, rights_));
     switch (letter) {
     case kReadMemory:
-        if (rights_.has(Right::DownloadFromPanel))
-            press(SpeedButton::FromPanel);
         image_->Encode();
         markBlocksToRead(*image_, details_.blockChecks, id.checks);
         transfer_.start(id.imageAddress, id.imageLength, image_->working(), image_->changeMask());
         break;
     case kWriteMemory:
-        if (rights_.has(Right::UploadToPanel))
-            press(SpeedButton::ToPanel);
         image_->Encode();
         markChangesToWrite(*image_, details_.blockChecks, id.checks, referenceValid_);
         transfer_.start(id.imageAddress, id.imageLength, image_->working(), image_->changeMask());
         break;
-    case kReadEvents:
-        if (rights_.has(Right::GetEvents))
-            press(SpeedButton::Obtain);
-        transfer_.start(id.eventAddress, static_cast<uint16_t>(eventBuffer_.size()), eventBuffer_);
-        break;
-    case kSetClock:
-        press(SpeedButton::SynchClock);
-        transfer_.clear();
-        break;
+    case kReadEvents: transfer_.start(id.eventAddress, static_cast<uint16_t>(eventBuffer_.size()), eventBuffer_); break;
     default: transfer_.clear(); break;
     }
 }
@@ -352,8 +306,8 @@ Frame PanelProtocol::frameFor(char letter)
     case kReadEvents: return eventReadStep();
     case kSetSecurityCode: return securityCodeRequest(code_.panelCode());
     case kSetClock: return clockRequest(buildClockRecord(clock_.now(), timeZoneRules_));
-    case kAction: return actionRequest(actionRecord_);
-    case kKeypadStatus: return keypadStatusRequest(keypadByte_);
+    case kAction: return actionRequest(monitors_.action());
+    case kKeypadStatus: return keypadStatusRequest(monitors_.keypad());
     default: return plainRequest(letter);
     }
 }
@@ -362,7 +316,7 @@ Frame PanelProtocol::readStep()
 {
     transfer_.skipUnmarked();
     if (transfer_.complete()) {
-        setMeter(100);
+        indicators_.setMeter(100);
         readCompletion();
         active_ = kNoCommand;
         return plainRequest(kIdlePoll);
@@ -378,7 +332,7 @@ Frame PanelProtocol::writeStep()
     transfer_.skipUnmarked();
     if (transfer_.complete()) {
         // The security code follows at every tick until the panel answers it.
-        setMeter(100);
+        indicators_.setMeter(100);
         referenceValid_ = true;
         image_->reference() = image_->working();
         return securityCodeRequest(code_.panelCode());
@@ -400,214 +354,6 @@ void PanelProtocol::send(const Frame& frame)
     const std::vector<uint8_t> bytes = buildFrame(frame);
     const std::vector<ByteRange> secret = secretBytes(frame::Direction::ToPanel, frame.command, bytes.size());
     link_.send(bytes, secret);
-}
-
-// ---- the reply dispatcher -----------------------------------------------------------------------
-
-void PanelProtocol::traceUnit(std::span<const uint8_t> bytes, FrameReceiver::Unit unit)
-{
-    const bool wholeFrame = unit == FrameReceiver::Unit::GoodFrame || unit == FrameReceiver::Unit::BadFcs;
-    const std::vector<ByteRange> secret =
-        wholeFrame ? secretBytes(frame::Direction::FromPanel, bytes[frame::kCommandOffset], bytes.size())
-                   : std::vector<ByteRange>{};
-    link_.traceReceived(bytes, secret);
-}
-
-void PanelProtocol::onFrame(const Frame& frame)
-{
-    try {
-        dispatch(frame);
-    } catch (const ProtocolFault& e) {
-        fault(e.what());
-        return;
-    } catch (const FormatError& e) {
-        fault(e.what());
-        return;
-    }
-    if (!stopped_) {
-        timers_.poll.arm(directMode() ? ticks::kNextPollDirect : ticks::kNextPollModem);
-        timers_.linkLost.arm(ticks::kLinkLost);
-    }
-}
-
-void PanelProtocol::dispatch(const Frame& frame)
-{
-    const char letter = static_cast<char>(frame.command);
-    if (letter == kIdentify) {
-        // An answer that arrives after the connection ended (or before any Start) must not
-        // bring a connection back that the operator can no longer stop.
-        if (!stopped_)
-            onIdentify(frame);
-        return;
-    }
-    // Before identification nothing but identify is asked: any other answer is stale.
-    if (!connected_)
-        return;
-    switch (letter) {
-    case kReadMemory: onReadReply(frame); break;
-    case kWriteMemory: onWriteReply(frame); break;
-    case kSetSecurityCode: onSecurityCodeReply(frame); break;
-    case kReadClock: onClockReply(frame); break;
-    case kSetClock:
-        next_ = kReadClock;
-        active_ = kNoCommand;
-        if (observer_)
-            observer_->clockSet();
-        break;
-    case kLiveState: onLiveState(frame); break;
-    case kAction: onActionReply(); break;
-    case kKeyHistory: onKeyHistory(frame); break;
-    case kKeypadStatus: onKeypadStatus(frame); break;
-    case kClearEvents:
-        active_ = kNoCommand;
-        if (observer_)
-            observer_->eventsCleared();
-        break;
-    case kEndConnection:
-        active_ = kNoCommand;
-        endConnection();
-        break;
-    default: break; // nothing beyond the timers
-    }
-}
-
-void PanelProtocol::onIdentify(const Frame& frame)
-{
-    transfer_.clear(); // it may point into the image about to go
-    image_.reset();
-    const PanelIdentity id = decodePanelIdentity(frame.data);
-    identity_ = id;
-    if (id.type != identify::kSupportedPanelType) {
-        active_ = kNoCommand;
-        endConnection();
-        if (observer_)
-            observer_->message({texts_.incompatibleCaption, texts_.incompatibleText, MessageIcon::Exclamation, {}});
-        return;
-    }
-    if (id.imageLength > image::kLength)
-        throw ProtocolFault("the panel reports an image of " + std::to_string(id.imageLength) +
-                            " bytes; a type 6 image has " + std::to_string(image::kLength));
-
-    image_ = std::make_unique<Panel06>(site_, details_.blockChecks);
-    code_.identified(id.securityCode);
-    connected_ = true;
-    setVersionText(texts_.panelVersion + " " + formatPanelVersion(id.version));
-    evaluateConnectedRules();
-    stopped_ = false;
-    setMeter(0);
-    if (!directMode())
-        link_.setStatusText(StatusPanel::Mode, id.v21() ? texts_.v21 : texts_.bell103);
-    link_.setStatusText(StatusPanel::State, texts_.connected);
-    active_ = kNoCommand;
-    next_ = kReadClock; // so the panel's clock is shown after every connection
-    if (observer_)
-        observer_->identified(id);
-}
-
-void PanelProtocol::onReadReply(const Frame& frame)
-{
-    if (active_ != kReadMemory && active_ != kReadEvents)
-        return; // no read in progress: nothing to copy into
-    if (transfer_.acceptRead(frame.count, frame.data) == Transfer::Reply::Stale)
-        return;
-    setMeter(transfer_.percent());
-    if (!transfer_.complete())
-        return;
-    if (active_ == kReadMemory)
-        readCompletion();
-    else
-        eventCompletion();
-    active_ = kNoCommand;
-}
-
-void PanelProtocol::onWriteReply(const Frame& frame)
-{
-    if (active_ != kWriteMemory)
-        return;
-    if (transfer_.acceptWritten(frame.count) == Transfer::Reply::Stale)
-        return;
-    setMeter(transfer_.percent());
-}
-
-void PanelProtocol::onSecurityCodeReply(const Frame& frame)
-{
-    identity_->checks = readCheckValues(frame.data, 0);
-    evaluateConnectedRules();
-    const bool afterWrite = active_ == kWriteMemory;
-    active_ = kNoCommand;
-    if (!observer_)
-        return;
-    if (afterWrite)
-        observer_->writeCompleted();
-    else
-        observer_->securityCodeSent();
-}
-
-void PanelProtocol::onClockReply(const Frame& frame)
-{
-    const PanelClock clock = decodeClockRecord(frame.data);
-    ClockRecord record{};
-    std::copy_n(frame.data.begin(), record.size(), record.begin());
-    clockRecord_ = record;
-    setClockText(panelTimeLabel(texts_.panelTime, clock));
-    active_ = kNoCommand;
-    if (observer_)
-        observer_->panelClockRead(clock);
-}
-
-void PanelProtocol::onLiveState(const Frame& frame)
-{
-    if (realTimeView_ == nullptr)
-        return;
-    const LiveState state = decodeLiveState(frame.data);
-    std::copy_n(frame.data.begin(), liveRecord_.size(), liveRecord_.begin());
-    realTimeView_->Refresh(state);
-}
-
-void PanelProtocol::onActionReply()
-{
-    if (realTimeView_ != nullptr) {
-        realTimeView_->ActionDone();
-        next_ = kLiveState;
-    }
-    active_ = kNoCommand;
-}
-
-void PanelProtocol::onKeyHistory(const Frame& frame)
-{
-    if (keypadView_ != nullptr)
-        keypadView_->RefreshHistory(decodeKeyHistory(frame.data));
-}
-
-void PanelProtocol::onKeypadStatus(const Frame& frame)
-{
-    if (keypadView_ != nullptr)
-        keypadView_->RefreshStatus(decodeKeypadStatus(frame.data));
-}
-
-void PanelProtocol::readCompletion()
-{
-    image_->Decode();
-    referenceValid_ = true;
-    image_->reference() = image_->working();
-    if (observer_)
-        observer_->readCompleted();
-}
-
-void PanelProtocol::eventCompletion()
-{
-    applyEventsRead(commands_, rights_);
-    commandsChanged();
-    if (observer_)
-        observer_->eventsRead(eventBuffer_);
-}
-
-void PanelProtocol::fault(const std::string& reason)
-{
-    active_ = kNoCommand;
-    if (observer_)
-        observer_->protocolFault(reason);
-    endConnection();
 }
 
 // ---- the connection -----------------------------------------------------------------------------
@@ -657,10 +403,8 @@ void PanelProtocol::deviceLost()
 void PanelProtocol::onDialConnected()
 {
     link_.setStatusText(StatusPanel::State, texts_.onLine);
-    commands_.communicationsMenu = false;
+    applyConnectionStarted(commands_, true);
     next_ = kIdentify;
-    commands_.dial = false;
-    commands_.hangup = true;
     commandsChanged();
 }
 
@@ -677,10 +421,9 @@ void PanelProtocol::stopConnection()
     stopped_ = true;
     ++endings_;
     evaluateConnectedRules();
-    setClockText(std::nullopt);
-    setVersionText(std::nullopt);
-    press(SpeedButton::None);
-    setMeter(0);
+    indicators_.setVersionText(std::nullopt);
+    indicators_.press(SpeedButton::None);
+    indicators_.setMeter(0);
 }
 
 void PanelProtocol::endConnection()
@@ -693,11 +436,8 @@ void PanelProtocol::endConnection()
         link_.hangUp();
         link_.setStatusText(StatusPanel::State, texts_.offLine);
     }
-    commands_.communicationsMenu = rights_.has(kChangeCommsInfoRight);
     timers_.disarmAll();
-    // Dial comes back under the same rule that enabled it at login (right 0), so an operator
-    // without that right does not gain it by a connection ending.
-    commands_.dial = link_.connectionCommandsAvailable() && rights_.has(Right::InitiateCommunications);
+    applyConnectionEnded(commands_, rights_, link_.connectionCommandsAvailable());
     commandsChanged();
     if (observer_)
         observer_->connectionEnded();
@@ -714,44 +454,6 @@ void PanelProtocol::evaluateConnectedRules()
     }
     applyConnectedRules(commands_, rights_, connected_, code_.accepted());
     commandsChanged();
-}
-
-// ---- what the window shows ----------------------------------------------------------------------
-
-void PanelProtocol::setMeter(int percent)
-{
-    if (percent == meter_)
-        return;
-    meter_ = percent;
-    if (observer_)
-        observer_->meterChanged(percent);
-}
-
-void PanelProtocol::press(SpeedButton button)
-{
-    if (button == pressed_)
-        return;
-    pressed_ = button;
-    if (observer_)
-        observer_->speedButtonChanged(button);
-}
-
-void PanelProtocol::setVersionText(std::optional<std::string> text)
-{
-    if (text == versionText_)
-        return;
-    versionText_ = std::move(text);
-    if (observer_)
-        observer_->panelVersionChanged(versionText_);
-}
-
-void PanelProtocol::setClockText(std::optional<std::string> text)
-{
-    if (text == clockText_)
-        return;
-    clockText_ = std::move(text);
-    if (observer_)
-        observer_->panelClockChanged(clockText_);
 }
 
 void PanelProtocol::commandsChanged()

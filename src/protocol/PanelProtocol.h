@@ -21,8 +21,9 @@
 #include "protocol/CodeAcceptance.h"
 #include "protocol/ConnectionCommands.h"
 #include "protocol/LocalClock.h"
-#include "protocol/MonitorViews.h"
+#include "protocol/MonitorFeed.h"
 #include "protocol/PanelIdentity.h"
+#include "protocol/PanelIndicators.h"
 #include "protocol/ProtocolObserver.h"
 #include "protocol/ProtocolTexts.h"
 #include "protocol/ProtocolTimers.h"
@@ -54,7 +55,11 @@ public:
     PanelProtocol(const PanelProtocol&) = delete;
     PanelProtocol& operator=(const PanelProtocol&) = delete;
 
-    void setObserver(ProtocolObserver* observer) { observer_ = observer; }
+    void setObserver(ProtocolObserver* observer)
+    {
+        observer_ = observer;
+        indicators_.setObserver(observer);
+    }
     void setLinkObserver(LinkObserver* observer) { linkObserver_ = observer; }
     // The logged-in operator: Dial and Hangup by right 0 when a link mode is set, the
     // Communications menu by right 19, and the connected rules.
@@ -110,12 +115,9 @@ public:
     const ProtocolTimers& timers() const { return timers_; }
     const EventBuffer& eventBuffer() const { return eventBuffer_; }
     const std::optional<ClockRecord>& clockRecord() const { return clockRecord_; }
-    const std::array<uint8_t, livestate::kSize>& liveRecord() const { return liveRecord_; }
+    const std::array<uint8_t, livestate::kSize>& liveRecord() const { return monitors_.liveRecord(); }
     const ConnectionCommands& commands() const { return commands_; }
-    int meter() const { return meter_; }
-    SpeedButton pressedButton() const { return pressed_; }
-    const std::optional<std::string>& panelVersionText() const { return versionText_; }
-    const std::optional<std::string>& panelClockText() const { return clockText_; }
+    const PanelIndicators& indicators() const { return indicators_; }
 
     // ---- LinkObserver: the dialler's outcome; everything is passed on ----
     void statusChanged(const LinkStatus& status) override;
@@ -136,7 +138,7 @@ private:
     void send(const Frame& frame);
     void onIdle();
 
-    // the reply dispatcher
+    // the reply dispatcher (PanelProtocolReplies.cpp)
     void onFrame(const Frame& frame);
     void dispatch(const Frame& frame);
     void onIdentify(const Frame& frame);
@@ -144,10 +146,6 @@ private:
     void onWriteReply(const Frame& frame);
     void onSecurityCodeReply(const Frame& frame);
     void onClockReply(const Frame& frame);
-    void onLiveState(const Frame& frame);
-    void onActionReply();
-    void onKeyHistory(const Frame& frame);
-    void onKeypadStatus(const Frame& frame);
     void readCompletion();
     void eventCompletion();
     void fault(const std::string& reason);
@@ -160,13 +158,8 @@ private:
     void evaluateConnectedRules();
     bool directMode() const { return link_.mode() == LinkMode::Direct; }
     bool allowed(char letter) const;
+    bool ask(char letter);
     bool securityCodeFits();
-
-    // what the window shows
-    void setMeter(int percent);
-    void press(SpeedButton button);
-    void setVersionText(std::optional<std::string> text);
-    void setClockText(std::optional<std::string> text);
     void commandsChanged();
 
     PanelLink& link_;
@@ -194,17 +187,10 @@ private:
     ProtocolTimers timers_;
     EventBuffer eventBuffer_{};
     std::optional<ClockRecord> clockRecord_;
-    std::array<uint8_t, livestate::kSize> liveRecord_{};
-    ActionRecord actionRecord_{};
-    uint8_t keypadByte_ = 0;
-    RealTimeMonitorView* realTimeView_ = nullptr;
-    KeypadMonitorView* keypadView_ = nullptr;
+    MonitorFeed monitors_;
 
     ConnectionCommands commands_;
-    int meter_ = 0;
-    SpeedButton pressed_ = SpeedButton::None;
-    std::optional<std::string> versionText_;
-    std::optional<std::string> clockText_;
+    PanelIndicators indicators_;
 };
 
 } // namespace kvt

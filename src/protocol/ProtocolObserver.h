@@ -7,20 +7,12 @@
 #include "monitor/ClockRecord.h"
 #include "protocol/ConnectionCommands.h"
 #include "protocol/PanelIdentity.h"
+#include "protocol/SpeedButton.h"
 
 #include <optional>
 #include <string>
 
 namespace kvt {
-
-// The four speed buttons of one group; at most one shows pressed.
-enum class SpeedButton {
-    None,
-    FromPanel,  // DownBtn
-    ToPanel,    // UpBtn
-    SynchClock, // ClkBtn
-    Obtain,     // EventBtn
-};
 
 class ProtocolObserver {
 public:
@@ -31,8 +23,6 @@ public:
     virtual void commandsChanged(const ConnectionCommands&) {}
     // The `Message` label: "Panel Version 6.20", or hidden.
     virtual void panelVersionChanged(const std::optional<std::string>& /*text*/) {}
-    // The `PanClock` label: "Panel Time: dd/mm/yyyy hh:mm:ss", or hidden.
-    virtual void panelClockChanged(const std::optional<std::string>& /*text*/) {}
     // A message box (the incompatible panel).
     virtual void message(const LinkMessage&) {}
 

@@ -13,7 +13,6 @@ struct ProtocolTexts {
     std::string panelVersion = "Panel Version";
     std::string incompatibleText = "The Panel is NOT Compatible With this Version of the Program!";
     std::string incompatibleCaption = "Incorrect Panel";
-    std::string panelTime = "Panel Time";
     std::string codeTooLongCaption = "Security Code";
     std::string codeTooLongText = "The security code has more than 8 digits; correct it before sending.";
     std::string v21 = "V21";

@@ -3,6 +3,8 @@
 #include "locale/LocaleTable.h"
 #include "locale/MessageTable.h"
 #include "ui/MessageBoxes.h"
+#include "util/FileIo.h"
+#include "util/UniqueFileBeside.h"
 
 #include <QWidget>
 
@@ -75,11 +77,17 @@ std::string TDMod::selectLanguage(int languageId, const std::string& baseTitle)
     languageId_ = selection.languageId;
     if (const auto source = findCaseBlind(dataFolder_, selection.fileName)) {
         // Copied whole over the active file; a missing file leaves the active one as it was.
-        std::error_code ec;
-        const fs::path temporary = dataFolder_ / (std::string(kActiveLanguageFile) + ".tmp");
-        if (fs::copy_file(*source, temporary, fs::copy_options::overwrite_existing, ec)) {
-            fs::permissions(temporary, fs::perms::owner_write, fs::perm_options::add, ec);
-            fs::rename(temporary, dataFolder_ / kActiveLanguageFile, ec);
+        try {
+            UniqueFileBeside temporary(dataFolder_ / kActiveLanguageFile, "tmp");
+            std::error_code ec;
+            if (fs::copy_file(*source, temporary.path(), fs::copy_options::overwrite_existing, ec)) {
+                fs::permissions(temporary.path(), fs::perms::owner_write, fs::perm_options::add, ec);
+                fs::rename(temporary.path(), dataFolder_ / kActiveLanguageFile, ec);
+                if (!ec)
+                    temporary.release();
+            }
+        } catch (const FileError&) {
+            // A read-only data folder: the active file stays as it was.
         }
     }
     loadActiveLanguage();

@@ -1,6 +1,7 @@
 #include "util/FileIo.h"
 
 #include "util/FileSync.h"
+#include "util/UniqueFileBeside.h"
 
 #include <algorithm>
 #include <cctype>
@@ -36,31 +37,23 @@ std::vector<uint8_t> readWholeFile(const std::filesystem::path& path, size_t max
 
 void writeFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes)
 {
-    auto temporary = path;
-    temporary += ".tmp";
+    UniqueFileBeside temporary(path, "tmp");
     {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        std::ofstream out(temporary.path(), std::ios::binary | std::ios::trunc);
         if (!out)
-            throw FileError("cannot create " + temporary.filename().string());
+            throw FileError("cannot create " + temporary.path().filename().string());
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
+        if (!out)
             throw FileError("cannot write the file");
-        }
     }
-    std::error_code ec;
-    if (!syncFile(temporary)) {
-        std::filesystem::remove(temporary, ec);
+    if (!syncFile(temporary.path()))
         throw FileError("cannot write the file to the disk");
-    }
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
+    std::error_code ec;
+    std::filesystem::rename(temporary.path(), path, ec);
+    if (ec)
         throw FileError("cannot replace the file");
-    }
+    temporary.release();
 }
 
 } // namespace kvt

@@ -63,6 +63,19 @@ TEST_F(SiteAndLink, ReadEditWriteAgainstTheSimulatedPanel)
     EXPECT_EQ(readBack.zones.record(3).number(ZoneRecord::EntryDelay), 45);
 }
 
+TEST_F(SiteAndLink, StopHidesThePanelsVersionAndClock)
+{
+    start();
+    logIn();
+    connectToPanel();
+    ASSERT_TRUE(widget<QLabel>("PClock")->isVisible());
+    click("HangBtn");
+    ASSERT_TRUE(runTicksUntil([this] { return form->protocol().linkStopped(); }));
+    for (const char* name : {"Message", "PClock", "PanClock"})
+        EXPECT_FALSE(widget<QLabel>(name)->isVisible()) << name;
+    EXPECT_TRUE(widget<QPushButton>("DialBtn")->isEnabled());
+}
+
 TEST_F(SiteAndLink, PanelWithoutCodeIsAcceptedAndGetsTheSitesCode)
 {
     start({.panelCode = 0});

@@ -5,6 +5,8 @@
 #include "model/ConfigurationStream.h"
 #include "util/FileIo.h"
 
+#include "InChildProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -203,12 +205,18 @@ TEST_F(SiteFileTest, AFailedWriteKeepsTheOldFile)
 {
     saveSiteFile(folder / "keep.C16", site, panel);
     auto before = readWholeFile(folder / "keep.C16");
-    // A temporary file that cannot be created stops the write before the target is touched.
-    fs::create_directory(folder / "keep.C16.tmp");
-    fs::create_directory(folder / "keep.C16.tmp" / "x");
     site.location = "changed";
-    EXPECT_THROW(saveSiteFile(folder / "keep.C16", site, panel), FileError);
+    // A disk that fills up in the middle of the write.
+    EXPECT_TRUE(test::succeedsWithFileSizeLimit(before.size() / 2, [&] {
+        try {
+            saveSiteFile(folder / "keep.C16", site, panel);
+        } catch (const FileError&) {
+            return true;
+        }
+        return false;
+    }));
     EXPECT_EQ(readWholeFile(folder / "keep.C16"), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "a temporary file is left";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "PanelFixture.h"
 
+#include "HistoryFixture.h"
 #include "database/CustomerDatabase.h"
 #include "history/ConfigurationSnapshot.h"
 #include "history/HistoryDatabase.h"
@@ -161,6 +162,37 @@ TEST_F(HistoryCommands, AHistoryThatCannotBeKeptLeavesTheTransferAlone)
         << read.err;
     // The new file holds the read that found the old one damaged.
     EXPECT_EQ(linesOf(history({"ls"}).out).size(), 1u);
+}
+
+TEST_F(HistoryCommands, TheFullCheckPassesASoundFileAndSetsADamagedOneAside)
+{
+    ASSERT_EQ(history({"ls"}).exitCode, 0); // the first start makes the database
+    recordClockSettings(folder, 400, "NEEDLE");
+    const ProgramResult sound = history({"check"});
+    EXPECT_EQ(sound.exitCode, 0) << sound.err;
+    EXPECT_EQ(sound.out, historyFile().string() + ": sound\n");
+
+    {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(historyFile().c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+    }
+    ASSERT_GT(spoilPageHolding(historyFile(), "NEEDLE"), 2);
+    // Opening reads only the first pages: the damage shows when a listing reads it.
+    const ProgramResult listed = history({"ls"});
+    EXPECT_EQ(listed.exitCode, 1);
+    EXPECT_NE(listed.err.find("is damaged (database disk image is malformed); kvt16 history check sets it aside"),
+              std::string::npos)
+        << listed.err;
+    const ProgramResult damaged = history({"check"});
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_FALSE(damaged.out.empty());
+    EXPECT_TRUE(std::regex_search(damaged.err, std::regex("kvt16: the history file .*history.sqlite was damaged "
+                                                          "\\(.*\\); it was kept as .*history.sqlite.damaged-"
+                                                          "\\d{8}-\\d{6} and a new one started\n")))
+        << damaged.err;
+    EXPECT_EQ(history({"check"}).exitCode, 0);
 }
 
 TEST_F(HistoryCommands, ViewingNeedsTheRightsThatLoadingNeeds)

@@ -3,6 +3,8 @@
 
 #include "HistoryFixture.h"
 
+#include "history/HistoryError.h"
+
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -78,6 +80,12 @@ const Damage kDamages[] = {
          std::fill(bytes.begin(), bytes.begin() + 100, uint8_t{0x5A});
          return bytes;
      }},
+    {"SchemaPageOverwritten",
+     [](std::vector<uint8_t> bytes) {
+         // Page 1 past the file header: the schema's b-tree, which opening reads.
+         std::fill(bytes.begin() + 100, bytes.begin() + 4096, uint8_t{0xFF});
+         return bytes;
+     }},
     {"PagesOverwritten",
      [](std::vector<uint8_t> bytes) {
          // Page 2 onwards: the tables' b-tree pages.
@@ -92,9 +100,10 @@ TEST_P(DamagedHistoryFile, IsSetAsideWholeAndANewOneStarted)
 {
     ASSERT_TRUE(tryRecord().kept());
     {
-        // Everything in the main file, so the damage is all there is.
+        // Everything in the main file, so the damage is all there is; the last connection to
+        // close removes the emptied log.
         OtherConnection other(historyFile());
-        ASSERT_EQ(other.execute("PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode = DELETE"), SQLITE_OK);
+        ASSERT_EQ(other.execute("PRAGMA wal_checkpoint(TRUNCATE)"), SQLITE_OK);
     }
     const auto damaged = GetParam().spoil(ScratchFolder::read(historyFile()));
     ScratchFolder::write(historyFile(), damaged);
@@ -247,6 +256,50 @@ TEST_F(HistoryFile, TwoProgramsRecordingAtOnceLoseNothing)
     EXPECT_EQ(perOperator, (std::map<std::string, int>{{"FIRST", kEach}, {"SECOND", kEach}}));
     EXPECT_EQ(ids.size(), 2u * kEach);
     EXPECT_EQ(*ids.rbegin(), 2 * kEach);
+    // The file was made whole: no rollback journal, no half-made file left beside it.
+    for (const fs::path& name : filesBesideHistory())
+        EXPECT_EQ(name.string().rfind("history.sqlite", 0), 0u) << name;
+    for (const fs::path& name : filesBesideHistory())
+        EXPECT_TRUE(name == "history.sqlite" || name == "history.sqlite-wal" || name == "history.sqlite-shm") << name;
+}
+
+// Opening reads the header and the schema only, so that it costs the same at any size. Damage in
+// a record's page is found by SQLite when the page is read, and by the full check.
+TEST_F(HistoryFile, DamageBeyondWhatOpeningReadsIsFoundWhenReadAndByTheFullCheck)
+{
+    recordClockSettings(folder.path(), 400, "NEEDLE");
+    {
+        OtherConnection other(historyFile());
+        ASSERT_EQ(other.execute("PRAGMA wal_checkpoint(TRUNCATE)"), SQLITE_OK);
+    }
+    // The page that holds the middle record, far from the first pages and the newest records.
+    ASSERT_GT(spoilPageHolding(historyFile(), "NEEDLE"), 2);
+    const auto bytes = ScratchFolder::read(historyFile());
+
+    SiteHistory history(folder.path());
+    HistoryDatabase& opened = history.database(kSomeTime);
+    EXPECT_FALSE(opened.opening().damagedKeptAs);
+    EXPECT_THROW(opened.list(), HistoryDamaged);
+
+    const HistoryCheck check = history.check(kSomeTime);
+    ASSERT_FALSE(check.problems.empty());
+    const fs::path aside = folder / "history.sqlite.damaged-20231114-221320";
+    EXPECT_EQ(ScratchFolder::read(aside), bytes);
+    EXPECT_NE(check.notice.find("was damaged"), std::string::npos) << check.notice;
+    EXPECT_NE(check.notice.find(aside.string()), std::string::npos) << check.notice;
+    // The new file that took its place is sound and empty.
+    EXPECT_TRUE(history.check(kSomeTime).problems.empty());
+    EXPECT_TRUE(history.database(kSomeTime).list().empty());
+}
+
+TEST_F(HistoryFile, TheFullCheckFindsASoundFileSoundAndLeavesIt)
+{
+    ASSERT_TRUE(tryRecord().kept());
+    SiteHistory history(folder.path());
+    const HistoryCheck check = history.check(kSomeTime);
+    EXPECT_TRUE(check.problems.empty());
+    EXPECT_TRUE(check.notice.empty());
+    EXPECT_EQ(history.database(kSomeTime).list().size(), 1u);
 }
 
 } // namespace

@@ -87,7 +87,6 @@ TEST(PanelClock, ReplyShownAsDayMonthYearAndTime)
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatPanelClock(decodeClockRecord(c.reply)), c.text);
-    EXPECT_EQ(panelTimeLabel("Panel Time", decodeClockRecord(cases[0].reply)), "Panel Time: 31/12/2009 19:00:26");
 }
 
 TEST(PanelClock, FieldsOfTheReplyIncludingTheZoneRules)

@@ -26,7 +26,7 @@ TEST(Connection, IdentifiesThenReadsTheClock)
     EXPECT_EQ(rig.observer.version, "Panel Version 6.20");
     // The panel's clock started at 09:00:00 and has run for about a second and a half.
     ASSERT_TRUE(rig.observer.clock.has_value());
-    EXPECT_EQ(rig.observer.clock->substr(0, 23), "Panel Time: 15/03/2024 ");
+    EXPECT_EQ(formatPanelClock(*rig.observer.clock).substr(0, 16), "15/03/2024 09:00");
     EXPECT_EQ(rig.link->status().panel(StatusPanel::State), "Connected");
     EXPECT_TRUE(rig.protocol->image() != nullptr);
 }
@@ -144,7 +144,6 @@ TEST(Connection, HangupSendsTheEndOfConnectionAndItsReplyEndsIt)
     EXPECT_FALSE(rig.protocol->connected());
     EXPECT_TRUE(rig.protocol->linkStopped());
     EXPECT_EQ(rig.observer.version, std::nullopt);
-    EXPECT_EQ(rig.observer.clock, std::nullopt);
     EXPECT_TRUE(rig.observer.commands.dial);
     EXPECT_FALSE(rig.observer.commands.fromPanel);
     EXPECT_EQ(rig.link->status().panel(StatusPanel::State), "Disconnected");
@@ -180,7 +179,8 @@ TEST(Connection, SynchClockSendsThisComputersClockThenReadsThePanelsBack)
     // Friday 15 March 2024, 14:30:20; daylight from the last week of March at 2, standard from
     // the last week of October at 3.
     EXPECT_EQ(set[0].data, (std::vector<uint8_t>{6, 0x66, 0x03, 20, 15, 3, 24, 5, 3, 2, 5, 10, 3, 0}));
-    EXPECT_EQ(rig.protocol->panelClockText()->substr(0, 28), "Panel Time: 15/03/2024 14:30");
+    ASSERT_TRUE(rig.observer.clock.has_value());
+    EXPECT_EQ(formatPanelClock(*rig.observer.clock).substr(0, 16), "15/03/2024 14:30");
     EXPECT_EQ(rig.observer.buttons.back(), SpeedButton::None);
     EXPECT_NE(std::find(rig.observer.buttons.begin(), rig.observer.buttons.end(), SpeedButton::SynchClock),
               rig.observer.buttons.end());

@@ -56,10 +56,10 @@ public:
     void speedButtonChanged(SpeedButton b) override { buttons.push_back(b); }
     void commandsChanged(const ConnectionCommands& c) override { commands = c; }
     void panelVersionChanged(const std::optional<std::string>& t) override { version = t; }
-    void panelClockChanged(const std::optional<std::string>& t) override { clock = t; }
     void message(const LinkMessage& m) override { messages.push_back(m); }
     void dialFinished(const DialProgress& p) override { dials.push_back(p); }
     void identified(const PanelIdentity& id) override { identities.push_back(id); }
+    void panelClockRead(const PanelClock& c) override { clock = c; }
     void readCompleted() override { ++reads; }
     void writeCompleted() override { ++writes; }
     void securityCodeSent() override { ++codesSent; }
@@ -76,7 +76,7 @@ public:
     std::vector<SpeedButton> buttons;
     ConnectionCommands commands;
     std::optional<std::string> version;
-    std::optional<std::string> clock;
+    std::optional<PanelClock> clock; // the last one read
     std::vector<LinkMessage> messages;
     std::vector<DialProgress> dials;
     std::vector<PanelIdentity> identities;
