@@ -64,6 +64,8 @@ const std::vector<std::string> kMList{
 };
 
 constexpr int kTickMilliseconds = 55;
+// Long enough for the window to be drawn first, far shorter than an operator takes to log in.
+constexpr int kBackupDelay = 500;
 
 } // namespace
 
@@ -129,6 +131,15 @@ void TMainForm::FormShow()
     logins_ = std::move(started.logins.table);
     if (const std::string report = started.opening.report(services_.databasePath); !report.empty())
         ui::MessageBoxes::inform(this, {mlist(7), report, MessageIcon::Warning});
+    // The backup copy is taken before the first change in any case; taking it soon after the
+    // window is up keeps its copying and syncing off the way to the first paint.
+    QTimer::singleShot(kBackupDelay, this, [this] {
+        if (!database_)
+            return;
+        database_->backUpNow();
+        if (const std::string report = backupProblemReport(*database_); !report.empty())
+            ui::MessageBoxes::inform(this, {mlist(7), report, MessageIcon::Warning});
+    });
     showHeadings();
     showSiteDetails();
     loadRecentList();
