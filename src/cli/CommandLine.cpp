@@ -18,6 +18,8 @@ const char* const kUsage =
     "       kvt16 report SITE --pdf OUT [--sections LIST]\n"
     "       kvt16 history ls|show|get|diff ...\n"
     "       kvt16 doctor --port DEVICE|URL ...\n"
+    "       kvt16 company init ...\n"
+    "       kvt16 sync [--json] ...\n"
     "Every command takes --data DIR, the data folder (else $KVT16_DATA, else $XDG_DATA_HOME/kvt16i).\n"
     "Run 'kvt16 GROUP --help' for the commands of a group.";
 
@@ -46,6 +48,10 @@ int dispatch(const std::vector<std::string>& words, Context& context)
         return runHistoryCommand(rest, context);
     if (words[0] == "doctor")
         return runDoctorCommand(rest, context);
+    if (words[0] == "company")
+        return runCompanyCommand(rest, context);
+    if (words[0] == "sync")
+        return runSyncCommand(rest, context);
     throw UsageError("unknown command " + words[0], kUsage);
 }
 

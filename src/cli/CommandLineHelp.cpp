@@ -25,9 +25,10 @@ struct GroupHelp {
 };
 
 constexpr GroupHelp kGroups[] = {
-    {"Sites", kSiteUsage},    {"Memory image", kImageUsage},  {"Events", kEventsUsage},
-    {"Panel", kPanelUsage},   {"Simulated panel", kSimUsage}, {"Customer database", kDbUsage},
-    {"Report", kReportUsage}, {"History", kHistoryUsage},     {"Link doctor", kDoctorUsage}};
+    {"Sites", kSiteUsage},           {"Memory image", kImageUsage},  {"Events", kEventsUsage},
+    {"Panel", kPanelUsage},          {"Simulated panel", kSimUsage}, {"Customer database", kDbUsage},
+    {"Report", kReportUsage},        {"History", kHistoryUsage},     {"Company database", kCompanyUsage},
+    {"Synchronisation", kSyncUsage}, {"Link doctor", kDoctorUsage}};
 
 struct CommandSummary {
     const char* command; // the words after "kvt16" that name it
@@ -40,6 +41,9 @@ constexpr CommandSummary kSummaries[] = {
     {"site set", "Change fields (Store[i].Field=VALUE) and rewrite the site file. [login: 14]"},
     {"site convert", "Write IN's site to OUT in OUT's format (.C16 or .x16)."},
     {"site diff", "Print the fields that differ; exit 3 when the sites differ."},
+    {"site reserve", "Reserve a site in the company database before a visit. [login: 14]"},
+    {"site release", "Release a site reserved in the company database. [login: 14]"},
+    {"site reservations", "List the company's reservations in force. [login: 14]"},
     {"image encode", "Write SITE's 1797-byte panel memory image and print its check values."},
     {"image decode", "Read a memory image into SITE's records, as a read from the panel does."},
     {"events show", "Print an event file (.E16, .v16, raw .bin), newest first, or as CSV."},
@@ -57,6 +61,8 @@ constexpr CommandSummary kSummaries[] = {
     {"db rm", "Delete an entry. [login: 15]"},
     {"db mkdir", "Add a folder. [login: 14]"},
     {"report", "Write the configuration report as a PDF. [login: 16]"},
+    {"company init", "Create or migrate the company database's schema. [login: 18]"},
+    {"sync", "Exchange records, event files and sites with the company database. [login: 13 or 14]"},
     {"history ls", "List the site history's records, newest first. [login: 13 or 14]"},
     {"history show", "Print a record and the fields it changed. [login: 13 or 14]"},
     {"history get", "Write the configuration a record kept. [login: 13 or 14]"},

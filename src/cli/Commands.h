@@ -13,6 +13,11 @@ int runEventsCommand(const std::vector<std::string>& words, Context& context);
 int runReportCommand(const std::vector<std::string>& words, Context& context);
 int runHistoryCommand(const std::vector<std::string>& words, Context& context);
 int runDoctorCommand(const std::vector<std::string>& words, Context& context);
+int runCompanyCommand(const std::vector<std::string>& words, Context& context);
+int runSyncCommand(const std::vector<std::string>& words, Context& context);
+// `site reserve`, `site release`, `site reservations`: `command` is the word after "site".
+int runReservationCommand(const std::string& command, const std::vector<std::string>& words, Context& context);
+bool isReservationCommand(const std::string& command);
 
 // The whole command line, without the program name.
 int runCommandLine(const std::vector<std::string>& words, Context& context);

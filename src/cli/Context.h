@@ -3,7 +3,9 @@
 #include "logins/DefaultLogin.h"
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
+#include <string>
 
 namespace kvt::cli {
 
@@ -15,6 +17,8 @@ struct Context {
     std::filesystem::path dataFolder;
     // The login a new or rebuilt login table starts with (a setting of this computer).
     DefaultLogin defaultLogin;
+    // The company database's connection string from this computer's [Company] setting, if any.
+    std::optional<std::string> companySetting = std::nullopt;
 
     // The diagnostic dumps, switched on by a "debug" file in the program's folder.
     DiagnosticDumps diagnosticDumps() const;

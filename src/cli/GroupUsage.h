@@ -4,11 +4,15 @@
 
 namespace kvt::cli {
 
-inline constexpr const char* kSiteUsage = "usage: kvt16 site new OUT --login NAME [--db FILE]\n"
-                                          "       kvt16 site show FILE [--json]\n"
-                                          "       kvt16 site set FILE ASSIGNMENT... --login NAME [--db FILE]\n"
-                                          "       kvt16 site convert IN OUT\n"
-                                          "       kvt16 site diff A B";
+inline constexpr const char* kSiteUsage =
+    "usage: kvt16 site new OUT --login NAME [--db FILE]\n"
+    "       kvt16 site show FILE [--json]\n"
+    "       kvt16 site set FILE ASSIGNMENT... --login NAME [--db FILE]\n"
+    "       kvt16 site convert IN OUT\n"
+    "       kvt16 site diff A B\n"
+    "       kvt16 site reserve NAME [--until yyyy-mm-ddThh:mm] --login NAME [--company CONNINFO]\n"
+    "       kvt16 site release NAME --login NAME [--company CONNINFO]\n"
+    "       kvt16 site reservations [--json] --login NAME [--company CONNINFO]";
 
 inline constexpr const char* kImageUsage = "usage: kvt16 image encode SITE --out IMAGE\n"
                                            "       kvt16 image decode IMAGE SITE --out OUT";
@@ -55,5 +59,8 @@ inline constexpr const char* kDoctorUsage =
     "usage: kvt16 doctor --port DEVICE|URL [--site SITE] [--modem [--phone NUMBER]] [--loopback] [--json]\n"
     "URL: tcp://HOST:PORT, rfc2217://HOST:PORT, tls+tcp://..., tls+rfc2217://... (TLS: --ca FILE or\n"
     "--fingerprint HEX). Checks the link step by step and stops at the first step that fails.";
+inline constexpr const char* kCompanyUsage = "usage: kvt16 company init --login NAME [--db FILE] [--company CONNINFO]";
+
+inline constexpr const char* kSyncUsage = "usage: kvt16 sync [--json] --login NAME [--db FILE] [--company CONNINFO]";
 
 } // namespace kvt::cli

@@ -6,6 +6,7 @@
 #include "cli/LoginCheck.h"
 #include "cli/SiteIo.h"
 #include "history/HistoryError.h"
+#include "history/HistoryExchange.h"
 #include "history/HistoryQueries.h"
 #include "history/SiteHistory.h"
 #include "model/PanelDefinition.h"
@@ -107,13 +108,19 @@ int historyShow(const std::vector<std::string>& words, Context& context)
     if (!record)
         throw CommandError("there is no history record " + std::to_string(id));
     const auto lines = history.call([&] { return history->changes(id); });
+    // A site version that lost a conflict in the company database, kept whole.
+    const bool conflict = history.call([&] { return isConflictRecord(*history, id); });
     if (args.flag("--json")) {
         nlohmann::json shown = historyJson(*record);
         shown["changedFields"] = lines;
+        if (conflict)
+            shown["conflict"] = true;
         context.out << shown.dump() << "\n";
         return kExitOk;
     }
     printRecordText(*record, context.out);
+    if (conflict)
+        context.out << "conflict: yes\n";
     for (const auto& line : lines)
         context.out << line << "\n";
     return kExitOk;

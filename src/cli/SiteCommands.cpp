@@ -118,6 +118,8 @@ int runSiteCommand(const std::vector<std::string>& words, Context& context)
         return siteConvert(rest, context);
     if (command == "diff")
         return siteDiff(rest, context);
+    if (isReservationCommand(command))
+        return runReservationCommand(command, rest, context);
     throw UsageError("unknown command site " + command, kSiteUsage);
 }
 

@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "company/CompanyConnInfo.h"
 #include "platform/QtSettingsStore.h"
 #include "util/DataFolder.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char* argv[])
     }
     const std::filesystem::path dataFolder =
         kvt::chooseDataFolder(kvt::dataFolderSourcesFromEnvironment(std::move(dataOption)));
-    kvt::cli::Context context{std::cout, std::cerr, dataFolder, kvt::DefaultLogin::read(kvt::QtSettingsStore())};
+    const kvt::QtSettingsStore settings;
+    kvt::cli::Context context{std::cout, std::cerr, dataFolder, kvt::DefaultLogin::read(settings),
+                              settings.readText(kvt::kCompanySettingsKey, kvt::kCompanyConnInfoValue)};
     return kvt::cli::runCommandLine(words, context);
 }

@@ -60,6 +60,9 @@ public:
     // What the full integrity check finds: every page read; none when the file is sound.
     std::vector<std::string> integrityProblems();
 
+    // For the exchange with the company database (HistoryExchange.h).
+    SqliteConnection& connection() { return connection_; }
+
 private:
     std::optional<std::vector<uint8_t>> newestConfiguration(const std::string& site) const;
 

@@ -49,6 +49,20 @@ constexpr std::array<const char*, kHistorySchemaVersion> kMigrations = {
        BEGIN SELECT RAISE(ABORT, 'history records are never changed'); END;
        CREATE TRIGGER changed_field_kept_on_delete BEFORE DELETE ON changed_field
        BEGIN SELECT RAISE(ABORT, 'history records are never deleted'); END;)",
+
+    R"(CREATE TABLE record_identity (
+           record_id INTEGER PRIMARY KEY REFERENCES transfer_record (id) DEFERRABLE INITIALLY DEFERRED,
+           uid       TEXT    NOT NULL UNIQUE,
+           came_down INTEGER NOT NULL DEFAULT 0,
+           conflict  INTEGER NOT NULL DEFAULT 0);
+       INSERT INTO record_identity (record_id, uid) SELECT id, lower(hex(randomblob(16))) FROM transfer_record;
+       CREATE TRIGGER record_identity_given AFTER INSERT ON transfer_record
+       WHEN NOT EXISTS (SELECT 1 FROM record_identity WHERE record_id = new.id)
+       BEGIN INSERT INTO record_identity (record_id, uid) VALUES (new.id, lower(hex(randomblob(16)))); END;
+       CREATE TRIGGER record_identity_kept_on_update BEFORE UPDATE ON record_identity
+       BEGIN SELECT RAISE(ABORT, 'history records are never changed'); END;
+       CREATE TRIGGER record_identity_kept_on_delete BEFORE DELETE ON record_identity
+       BEGIN SELECT RAISE(ABORT, 'history records are never deleted'); END;)",
 };
 
 void applyMigration(SqliteConnection& connection, int from)

@@ -8,12 +8,15 @@
 // Version 2: the record's number of changed fields on the record itself and an index by site,
 //            so listing one site reads neither changed_field nor the whole table; records can
 //            no longer be changed or deleted (an audit trail).
+// Version 3: record_identity: each record's globally unique id (given by a trigger to records
+//            appended here; records that came from the company database keep theirs), whether
+//            it came down from there, and whether it is a conflict kept whole.
 
 #include "history/SqliteConnection.h"
 
 namespace kvt {
 
-inline constexpr int kHistorySchemaVersion = 2;
+inline constexpr int kHistorySchemaVersion = 3;
 
 // The file's schema version (0 for a new, empty file).
 int historySchemaVersion(SqliteConnection& connection);

@@ -2,6 +2,7 @@
 // An empty folder of the test's own under the temporary folder, removed afterwards.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,8 +16,9 @@ public:
     ScratchFolder()
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                ("kvt16-" + std::string(info->test_suite_name()) + "-" + info->name());
+        // The process in the name: the same test run by two builds at once keeps to its own folder.
+        path_ = std::filesystem::temp_directory_path() / ("kvt16-" + std::to_string(::getpid()) + "-" +
+                                                          std::string(info->test_suite_name()) + "-" + info->name());
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

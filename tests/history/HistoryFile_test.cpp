@@ -65,7 +65,7 @@ TEST_F(HistoryFile, IsInWriteAheadLogModeWithTheCurrentSchema)
     ASSERT_TRUE(tryRecord().kept());
     OtherConnection other(historyFile());
     EXPECT_EQ(other.text("PRAGMA journal_mode"), "wal");
-    EXPECT_EQ(other.text("PRAGMA user_version"), "2");
+    EXPECT_EQ(other.text("PRAGMA user_version"), "3");
 }
 
 struct Damage {
@@ -212,10 +212,13 @@ TEST_F(HistoryFile, AFileOfTheFirstVersionIsMigrated)
     EXPECT_FALSE(history.opening().damagedKeptAs);
 
     OtherConnection other(historyFile());
-    EXPECT_EQ(other.text("PRAGMA user_version"), "2");
+    EXPECT_EQ(other.text("PRAGMA user_version"), "3");
     EXPECT_EQ(other.text("SELECT name FROM sqlite_master WHERE name = 'transfer_record_by_site'"),
               "transfer_record_by_site");
     EXPECT_NE(other.execute("DELETE FROM transfer_record"), SQLITE_OK);
+    // Records made before ids existed get one each, as unique as those of new records.
+    EXPECT_EQ(other.text("SELECT length(uid) FROM record_identity WHERE record_id = 1"), "32");
+    EXPECT_NE(other.execute("UPDATE record_identity SET uid = 'x'"), SQLITE_OK);
 }
 
 // Two processes, each appending its records one transaction at a time to the same site.

@@ -1,0 +1,110 @@
+#include "cli/CliError.h"
+#include "cli/Commands.h"
+#include "cli/CompanyConnection.h"
+#include "cli/Database.h"
+#include "cli/GroupUsage.h"
+#include "cli/HistoryText.h"
+#include "cli/LoginCheck.h"
+#include "company/CompanySchema.h"
+#include "company/CompanySync.h"
+#include "history/SiteHistory.h"
+#include "util/Latin1.h"
+
+#include <nlohmann/json.hpp>
+
+namespace kvt::cli {
+namespace {
+
+constexpr const char* kEventsFolder = "Events";
+
+Arguments::Spec companySpec(Arguments::Spec spec) { return withCompanyOption(withLoginOptions(std::move(spec))); }
+
+int companyInit(const std::vector<std::string>& words, Context& context)
+{
+    Arguments args(words, companySpec({kCompanyUsage, 0, 0, {}, {}}));
+    requireLogin(args, context, RightsRequirement::anyOf({Right::CreateModifyLogins}));
+    const auto connection = connectToCompany(args, context);
+    const int before = companyCall([&] { return companySchemaVersion(*connection); });
+    companyCall([&] { bringCompanySchemaUpToDate(*connection); });
+    if (before == kCompanySchemaVersion)
+        context.out << "schema version " << before << ": up to date\n";
+    else
+        context.out << "schema version " << before << " -> " << kCompanySchemaVersion << "\n";
+    return kExitOk;
+}
+
+// The event files the desktop program keeps in the customer database's Events folder.
+std::vector<EventFileToSend> eventFilesOf(CustomerDatabase& database)
+{
+    std::vector<EventFileToSend> files;
+    database.refresh();
+    database.setCurrentDirectory(CustomerDatabase::kRootPath);
+    if (!database.has(kEventsFolder))
+        return files;
+    database.setCurrentDirectory(std::string(CustomerDatabase::kRootPath) + kEventsFolder);
+    const TMultiNode* folder = database.container().rootDir().Current();
+    for (std::size_t i = 0; folder && i < folder->childCount(); ++i) {
+        const TMultiNode& child = folder->child(i);
+        if (!child.isFolder())
+            files.push_back({latin1ToUtf8(child.name()), database.openFile(child.name())});
+    }
+    return files;
+}
+
+void printReport(const SyncReport& report, bool json, std::ostream& out)
+{
+    if (json) {
+        nlohmann::json conflicts = nlohmann::json::array();
+        for (const SyncConflict& c : report.conflicts)
+            conflicts.push_back({{"site", c.site}, {"keptVersion", c.keptVersion}, {"otherRecord", c.otherRecord}});
+        out << nlohmann::json{{"up",
+                               {{"records", report.recordsUp},
+                                {"sites", report.sitesUp},
+                                {"eventFiles", report.eventFilesUp}}},
+                              {"down", {{"sites", report.sitesDown}, {"records", report.recordsDown}}},
+                              {"conflicts", conflicts},
+                              {"notes", report.notes}}
+                   .dump()
+            << "\n";
+        return;
+    }
+    out << "up: " << report.recordsUp << " records, " << report.sitesUp << " sites; down: " << report.sitesDown
+        << " sites, " << report.recordsDown << " records; conflicts: " << report.conflicts.size() << "\n";
+    for (const SyncConflict& c : report.conflicts)
+        out << "conflict " << c.site << ": kept " << c.keptVersion << ", other kept as " << c.otherRecord << "\n";
+}
+
+} // namespace
+
+int runCompanyCommand(const std::vector<std::string>& words, Context& context)
+{
+    if (words.empty())
+        throw UsageError("missing command", kCompanyUsage);
+    if (words[0] == "--help")
+        throw HelpRequested(kCompanyUsage);
+    if (words[0] == "init")
+        return companyInit(std::vector<std::string>(words.begin() + 1, words.end()), context);
+    throw UsageError("unknown command company " + words[0], kCompanyUsage);
+}
+
+int runSyncCommand(const std::vector<std::string>& words, Context& context)
+{
+    if (!words.empty() && words[0] == "--help")
+        throw HelpRequested(kSyncUsage);
+    Arguments args(words, companySpec({kSyncUsage, 0, 0, {"--json"}, {}}));
+    const auto database = openDatabase(args, context);
+    requireLogin(args, context, *database,
+                 RightsRequirement::anyOf({Right::ViewConfiguration, Right::ChangeConfiguration}));
+    SyncRequest request{context.dataFolder, args.option(kLoginOption).value_or(""), historyNow(),
+                        eventFilesOf(*database)};
+    const auto connection = connectToCompany(args, context);
+    SiteHistory history(context.dataFolder);
+    HistoryDatabase& local = companyCall([&]() -> HistoryDatabase& { return history.database(historyNow()); });
+    const SyncReport report = companyCall([&] { return synchronise(*connection, local, request); });
+    for (const std::string& note : report.notes)
+        context.err << "kvt16: " << note << "\n";
+    printReport(report, args.flag("--json"), context.out);
+    return report.conflicts.empty() ? kExitOk : kExitDiffer;
+}
+
+} // namespace kvt::cli

@@ -1,0 +1,25 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+namespace kvt {
+
+// The company database could not do what was asked. The kind tells the caller what to do next:
+// an unreachable server means working offline; the others end the exchange with the reason.
+class CompanyError : public std::runtime_error {
+public:
+    enum class Kind {
+        Unreachable, // no connection: the data folder is the working copy until the next try
+        Refused,     // the role lacks a privilege for the step
+        Schema,      // the schema is missing, or newer than this program's
+        Failed,      // any other failure of a statement
+    };
+
+    CompanyError(Kind kind, const std::string& reason) : std::runtime_error(reason), kind_(kind) {}
+    Kind kind() const { return kind_; }
+
+private:
+    Kind kind_;
+};
+
+} // namespace kvt
