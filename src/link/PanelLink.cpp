@@ -1,8 +1,5 @@
 #include "link/PanelLink.h"
 
-#include "link/LinkUrl.h"
-#include "link/RecentLinkUrls.h"
-
 namespace kvt {
 
 PanelLink::PanelLink(SerialPort& port, SettingsStore& store, LinkTexts texts)
@@ -32,25 +29,6 @@ PanelLink::~PanelLink()
     close();
     port_.setReceiveHandler({});
     port_.setLostHandler({});
-    if (networkPort_ != nullptr) {
-        networkPort_->setReceiveHandler({});
-        networkPort_->setLostHandler({});
-    }
-}
-
-void PanelLink::setNetworkPort(SerialPort* port)
-{
-    close();
-    if (networkPort_ != nullptr) {
-        networkPort_->setReceiveHandler({});
-        networkPort_->setLostHandler({});
-    }
-    networkPort_ = port;
-    active_ = &port_;
-    if (networkPort_ != nullptr) {
-        networkPort_->setReceiveHandler([this](std::span<const uint8_t> bytes) { onReceived(bytes); });
-        networkPort_->setLostHandler([this] { onDeviceLost(); });
-    }
 }
 
 void PanelLink::setTrace(LineTrace* trace, TraceClock clock)
@@ -68,7 +46,7 @@ void PanelLink::load()
 
 void PanelLink::overridePort(LinkMode mode, std::string device)
 {
-    overrideMode_ = mode;
+    settings_.port.mode = mode;
     device_ = std::move(device);
 }
 
@@ -77,21 +55,7 @@ std::string PanelLink::deviceName() const
     if (!device_.empty())
         return device_;
     const PortSettings& p = settings_.port;
-    if (!p.networkUrl.empty())
-        return p.networkUrl;
     return p.devicePath.empty() ? comPortName(p.portNumber) : p.devicePath;
-}
-
-// "COM2 N 8 1 300"; a network link by its URL, with the line settings only where the converter
-// takes them (RFC 2217).
-std::string PanelLink::portStatusText(const std::string& device, int32_t baud) const
-{
-    const std::string lineSettings = " N 8 1 " + std::to_string(baud);
-    const LinkUrlParse url = parseLinkUrl(device);
-    if (url.url)
-        return formatLinkUrl(*url.url) + (url.url->protocol == NetworkProtocol::Rfc2217 ? lineSettings : "");
-    const std::string shownName = device_.empty() ? settings_.port.portName : device_;
-    return shownName + lineSettings;
 }
 
 std::optional<std::string> PanelLink::open()
@@ -116,20 +80,18 @@ std::optional<std::string> PanelLink::open()
 
     const int32_t baud = linkBaud(linkMode);
     const std::string device = deviceName();
-    const bool network = looksLikeLinkUrl(device);
-    active_ = network && networkPort_ != nullptr ? networkPort_ : &port_;
-    if (auto error = active_->open(device, baud)) {
+    if (auto error = port_.open(device, baud)) {
         status_.panel(StatusPanel::Port).clear();
         statusChanged();
-        // A network port's reason names the address already.
-        return network ? "Cannot open " + *error : "Cannot open " + device + ": " + *error;
+        return "Cannot open " + device + ": " + *error;
     }
     status_.portOpen = true;
     if (linkMode == LinkMode::Modem) {
         modem_.start();
         modem_.initialise();
     }
-    status_.panel(StatusPanel::Port) = portStatusText(device, baud);
+    const std::string shownName = device_.empty() ? settings_.port.portName : device_;
+    status_.panel(StatusPanel::Port) = shownName + " N 8 1 " + std::to_string(baud);
     status_.timerTriggers = true;
     status_.lineLights = true;
     statusChanged();
@@ -143,7 +105,7 @@ void PanelLink::close()
     modem_.stop();
     status_.timerTriggers = false;
     status_.lineLights = false;
-    active_->close();
+    port_.close();
     status_.portOpen = false;
     statusChanged();
 }
@@ -154,22 +116,16 @@ std::optional<std::string> PanelLink::changeSource(const SourceChoice& choice)
     PortSettings& p = settings_.port;
     const PortSettings lineDefaults;
     p.mode = choice.mode;
+    p.portNumber = choice.portNumber;
+    p.portName = comPortName(choice.portNumber);
     p.baudRate = choice.baudRate;
-    p.networkUrl = choice.mode == LinkMode::None ? std::string() : choice.networkUrl;
-    // A network link keeps the serial port's values beside its URL.
-    if (p.networkUrl.empty()) {
-        p.portNumber = choice.portNumber;
-        p.portName = comPortName(choice.portNumber);
-        p.devicePath = choice.mode == LinkMode::None ? std::string() : choice.devicePath;
-    }
+    p.devicePath = choice.mode == LinkMode::None ? std::string() : choice.devicePath;
     device_.clear();
     // The port is always used with no parity, 8 data bits and 1 stop bit.
     p.parity = lineDefaults.parity;
     p.dataBits = lineDefaults.dataBits;
     p.stopBits = lineDefaults.stopBits;
     writePortKey(store_, p);
-    if (!p.networkUrl.empty())
-        rememberLinkUrl(store_, p.networkUrl);
     return open();
 }
 
@@ -226,7 +182,7 @@ void PanelLink::dropLine()
 {
     if (!isOpen())
         return;
-    active_->setDataTerminalReady(false);
+    port_.setDataTerminalReady(false);
     close();
     setStatusText(StatusPanel::State, texts_.lineDropped);
 }
@@ -242,12 +198,11 @@ void PanelLink::onDeviceLost()
     status_.portOpen = false;
     status_.timerTriggers = false;
     status_.lineLights = false;
-    active_->close();
-    const std::string why = active_->lostReason().value_or(texts_.deviceLost);
-    status_.panel(StatusPanel::State) = why;
+    port_.close();
+    status_.panel(StatusPanel::State) = texts_.deviceLost;
     statusChanged();
     if (observer_ && !dialling)
-        observer_->message({texts_.linkErrorCaption, why, MessageIcon::Stop, {}});
+        observer_->message({texts_.linkErrorCaption, texts_.deviceLost, MessageIcon::Stop, {}});
     if (observer_)
         observer_->deviceLost();
     modem_.deviceLost();
@@ -257,7 +212,7 @@ void PanelLink::tick() { modem_.tick(); }
 
 void PanelLink::send(std::span<const uint8_t> frame, std::span<const ByteRange> secret)
 {
-    if (!active_->isOpen())
+    if (!port_.isOpen())
         return;
     writeToPort(frame, secret);
     modem_.lineWritten(frame.size());
@@ -291,14 +246,14 @@ void PanelLink::onReceived(std::span<const uint8_t> bytes)
     // A modem that was let go of while answering has nothing more for the protocol.
     const auto rest = bytes.subspan(forModem);
     if (!rest.empty() && dataHandler_ && isOpen())
-        dataHandler_(rest, active_->carrierDetect());
+        dataHandler_(rest, port_.carrierDetect());
 }
 
 void PanelLink::writeToPort(std::span<const uint8_t> bytes, std::span<const ByteRange> secret)
 {
-    if (!active_->isOpen())
+    if (!port_.isOpen())
         return;
-    active_->write(bytes);
+    port_.write(bytes);
     if (holdSentTrace_ && trace_ != nullptr && secret.empty())
         heldSentTrace_.emplace_back(bytes.begin(), bytes.end());
     else

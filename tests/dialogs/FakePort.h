@@ -12,7 +12,6 @@ public:
         openedName = portName;
         openedBaud = baud;
         open_ = true;
-        ++opens;
         return std::nullopt;
     }
     void close() override { open_ = false; }
@@ -23,7 +22,6 @@ public:
 
     std::string openedName;
     int32_t openedBaud = 0;
-    int opens = 0;
 
 private:
     bool open_ = false;
