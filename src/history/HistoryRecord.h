@@ -40,7 +40,6 @@ struct HistoryRecord {
     HistoryFacts facts;
     int64_t changeCount = 0;
     bool hasConfiguration = false;
-    bool firstOfSite = false; // the site's first configuration: its changes are counted from nothing
 };
 
 } // namespace kvt

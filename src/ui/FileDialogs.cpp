@@ -1,7 +1,5 @@
 #include "ui/FileDialogs.h"
 
-#include "ui/WideEnough.h"
-
 #include <QDir>
 #include <QFileDialog>
 
@@ -42,7 +40,6 @@ QString run(QWidget* parent, const FileChoice& choice, QFileDialog::AcceptMode m
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!choice.proposedName.isEmpty())
         dialog.selectFile(QDir(choice.folder).filePath(choice.proposedName));
-    openWideEnough(dialog, kFileDialogCharacters);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().front();

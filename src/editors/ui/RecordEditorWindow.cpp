@@ -77,7 +77,6 @@ void RecordEditorWindow::buildFrame(RecordEditor& editor, const ControlFactory& 
         editor_->CancelBtnClick();
         reject();
     });
-    addReadOnlyLine();
     finishTexts();
 }
 
@@ -115,7 +114,6 @@ void FormEditorWindow::buildFrame(FormEditor& editor, QWidget* body)
         accept();
     });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
-    addReadOnlyLine();
     finishTexts();
 }
 

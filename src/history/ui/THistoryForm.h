@@ -79,7 +79,6 @@ private:
     void fillRecordRow(int row, const HistoryRecord& record);
     void showSelection();
     std::string changesHeading(SelectionShows shows) const;
-    std::string message(size_t index) const;
     void showChangeLines(const std::vector<std::string>& lines);
     void showNote(const std::string& note);
     std::vector<HistoryRecord> selectedRecords() const;

@@ -1,7 +1,5 @@
 #include "report/ui/PrintDialogs.h"
 
-#include "ui/WideEnough.h"
-
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -31,7 +29,6 @@ bool PrintDialogs::confirm(QWidget* parent, QPrinter& printer)
     }
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    openWideEnough(dialog, kPrintDialogCharacters);
     return dialog.exec() == QDialog::Accepted;
 }
 
