@@ -1,7 +1,7 @@
 // The nibble-table CRC over the sizes it meets: a full frame, the largest image block and the
 // whole memory image.
 
-#include "link/Crc16.h"
+#include "util/Crc16.h"
 
 #include <benchmark/benchmark.h>
 

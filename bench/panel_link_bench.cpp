@@ -10,7 +10,6 @@
 // reference copy, so its whole block goes: the last block, 90 bytes in 3 writes).
 
 #include "database/SiteFile.h"
-#include "link/MemorySettingsStore.h"
 #include "link/PanelLink.h"
 #include "link/PortSettings.h"
 #include "model/SiteAssignment.h"
@@ -20,6 +19,7 @@
 #include "sim/SimulatedLine.h"
 #include "sim/SimulatedPanel.h"
 #include "util/FileIo.h"
+#include "util/MemorySettingsStore.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,11 +5,11 @@
 // move a cursor past its buffer or hang the engine.
 
 #include "link/FrameWriter.h"
-#include "link/MemorySettingsStore.h"
 #include "link/PanelLink.h"
 #include "link/SerialPort.h"
 #include "protocol/PanelIdentity.h"
 #include "protocol/PanelProtocol.h"
+#include "util/MemorySettingsStore.h"
 
 #include <array>
 #include <cstddef>

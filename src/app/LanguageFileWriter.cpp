@@ -4,9 +4,9 @@
 #include "app/TAboutBox.h"
 #include "app/TMainForm.h"
 #include "app/TSplashScreen.h"
-#include "cli/PanelLocalClock.h"
-#include "link/MemorySettingsStore.h"
 #include "locale/MessageTable.h"
+#include "platform/SystemLocalClock.h"
+#include "util/MemorySettingsStore.h"
 
 #include <QTemporaryDir>
 
@@ -15,7 +15,6 @@
 #include "events/ui/EventsUiTexts.h"
 #include "history/ui/HistoryWindowTexts.h"
 #include "link/ui/LinkUiTexts.h"
-#include "locale/ui/LocaleUiTexts.h"
 #include "logins/ui/LoginsUiTexts.h"
 #include "monitor/ui/MonitorUiTexts.h"
 #include "report/ui/ReportUiTexts.h"
@@ -27,7 +26,7 @@ std::vector<FormTexts> allWindowTexts(ui::TDMod& dataModule)
     std::vector<FormTexts> all;
     MemorySettingsStore settings;
     InProcessPanel panel;
-    cli::SystemLocalClock clock;
+    SystemLocalClock clock;
     MainFormServices services{settings,
                               panel.port(),
                               clock,
@@ -46,7 +45,6 @@ std::vector<FormTexts> allWindowTexts(ui::TDMod& dataModule)
     add(ui::linkUiFormTexts(dataModule));
     add(ui::loginsUiFormTexts(dataModule));
     add(ui::databaseUiFormTexts(dataModule));
-    add(ui::localeUiFormTexts(dataModule));
     add(ui::editorWindowTexts(dataModule));
     all.push_back(ui::historyWindowTexts(dataModule));
     add(ui::eventsUiFormTexts(dataModule));

@@ -5,11 +5,11 @@
 
 #include "database/CustomerDatabase.h"
 #include "link/SerialPort.h"
-#include "link/SettingsStore.h"
 #include "link/ui/SourceDevices.h"
 #include "logins/DefaultLogin.h"
 #include "monitor/ClockRecord.h"
 #include "protocol/LocalClock.h"
+#include "util/SettingsStore.h"
 
 #include <filesystem>
 #include <functional>

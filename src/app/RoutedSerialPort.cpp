@@ -1,6 +1,6 @@
 #include "app/RoutedSerialPort.h"
 
-#include "cli/PanelLocalClock.h"
+#include "platform/SystemLocalClock.h"
 #include "sim/SimulatedLine.h"
 #include "sim/SimulatedPanel.h"
 
@@ -53,7 +53,7 @@ InProcessPanel::InProcessPanel(int32_t baud, uint32_t securityCode)
 {
     SimulatedPanelConfig config;
     config.securityCode = securityCode;
-    config.clock = cli::SystemLocalClock().now();
+    config.clock = SystemLocalClock().now();
     panel_ = std::make_unique<SimulatedPanel>(config);
     line_ = std::make_unique<SimulatedLine>(*panel_, baud);
 }

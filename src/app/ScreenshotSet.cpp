@@ -4,9 +4,9 @@
 #include "app/TAboutBox.h"
 #include "app/TMainForm.h"
 #include "app/TSplashScreen.h"
-#include "cli/PanelLocalClock.h"
-#include "link/MemorySettingsStore.h"
 #include "model/SiteAssignment.h"
+#include "platform/SystemLocalClock.h"
+#include "util/MemorySettingsStore.h"
 
 #include "database/ui/TFileDlg.h"
 #include "editors/ui/TIntermed.h"
@@ -20,7 +20,7 @@
 #include "link/ui/TDialerParametersForm.h"
 #include "link/ui/TModemForm.h"
 #include "link/ui/TfrmHelp.h"
-#include "locale/ui/THeadings.h"
+#include "logins/ui/THeadings.h"
 #include "logins/ui/TfrmPassword.h"
 #include "monitor/ui/TKeyMonForm.h"
 #include "monitor/ui/TRealForm.h"
@@ -243,11 +243,11 @@ void mainWindowPictures(Camera& camera, ui::TDMod& dataModule)
     MemorySettingsStore settings;
     InProcessPanel panel(0);
     RoutedSerialPort port(panel.port(), &panel.port());
-    cli::SystemLocalClock clock;
+    SystemLocalClock clock;
     MainFormServices services{settings,
                               port,
                               clock,
-                              [] { return cli::localTimeZoneRules(); },
+                              [] { return localTimeZoneRules(); },
                               [] { return 46000.0; },
                               [] { return std::string("20261213-120000"); },
                               dataModule.dataFolder() / "kvt16i.cf",

@@ -10,8 +10,8 @@
 #include "link/ui/TDialerParametersForm.h"
 #include "link/ui/TModemForm.h"
 #include "link/ui/TfrmHelp.h"
-#include "locale/ui/THeadings.h"
 #include "logins/LoginTableStore.h"
+#include "logins/ui/THeadings.h"
 #include "logins/ui/TfrmPassword.h"
 
 #include <QAction>

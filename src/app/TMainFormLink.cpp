@@ -2,12 +2,12 @@
 // protocol's state.
 #include "app/TMainForm.h"
 
-#include "events/OperatorRights.h"
 #include "events/ui/TEvForm.h"
 #include "image/PendingWrite.h"
 #include "link/TextLineTrace.h"
 #include "link/ui/SourceDevices.h"
 #include "link/ui/TDialProgress.h"
+#include "logins/OperatorRights.h"
 #include "ui/MessageBoxes.h"
 
 #include "ui/QtText.h"

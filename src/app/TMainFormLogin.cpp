@@ -1,7 +1,7 @@
 // The login prompt and the enabling of every command by the operator's rights.
 #include "app/TMainForm.h"
 
-#include "events/OperatorRights.h"
+#include "logins/OperatorRights.h"
 #include "ui/MessageBoxes.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 // The windows of the events, the live monitors and the configuration print.
 #include "app/TMainForm.h"
 
-#include "events/OperatorRights.h"
 #include "events/ui/TEvForm.h"
+#include "logins/OperatorRights.h"
 #include "monitor/ui/TKeyMonForm.h"
 #include "monitor/ui/TRealForm.h"
 #include "report/ui/ConfigurationPrint.h"

@@ -4,10 +4,10 @@
 #include "app/RoutedSerialPort.h"
 #include "app/TMainForm.h"
 #include "app/TSplashScreen.h"
-#include "cli/Database.h"
-#include "cli/PanelLocalClock.h"
+#include "database/CustomerDatabase.h"
 #include "platform/QtSerialPort.h"
 #include "platform/QtSettingsStore.h"
+#include "platform/SystemLocalClock.h"
 #include "util/DataFolder.h"
 
 #include <QApplication>
@@ -95,14 +95,14 @@ int main(int argc, char* argv[])
     if (options.simulatePanel)
         simulated = std::make_unique<kvt::app::InProcessPanel>();
     kvt::app::RoutedSerialPort port(device, simulated ? &simulated->port() : nullptr);
-    kvt::cli::SystemLocalClock clock;
+    kvt::SystemLocalClock clock;
 
     kvt::app::MainFormServices services{settings,
                                         port,
                                         clock,
-                                        [] { return kvt::cli::localTimeZoneRules(); },
-                                        kvt::cli::localOleClock(),
-                                        [] { return kvt::cli::localTimeStamp(); },
+                                        [] { return kvt::localTimeZoneRules(); },
+                                        kvt::localOleClock(),
+                                        [] { return kvt::localTimeStamp(); },
                                         dataFolder / kvt::CustomerDatabase::kFileName,
                                         {},
                                         {},

@@ -22,8 +22,4 @@ std::filesystem::path databasePath(const Arguments& args, const Context& context
 // backup restored) is told on the error stream; failures are CommandErrors.
 std::unique_ptr<CustomerDatabase> openDatabase(const Arguments& args, Context& context);
 
-// This computer's local time as an OLE Automation date, and as "YYYYMMDD-HHMMSS".
-OleDateSource localOleClock();
-std::string localTimeStamp();
-
 } // namespace kvt::cli

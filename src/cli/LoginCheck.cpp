@@ -5,8 +5,8 @@
 #include "cli/TerminalPassword.h"
 #include "logins/LoginPrompt.h"
 #include "logins/LoginTableStore.h"
-#include "logins/VersionInformation.h"
 #include "util/Latin1.h"
+#include "util/VersionInformation.h"
 
 #include <cstdlib>
 #include <optional>

@@ -1,11 +1,11 @@
 #include "cli/PanelConnection.h"
 
-#include "cli/PanelLocalClock.h"
 #include "link/PanelLink.h"
 #include "link/TextLineTrace.h"
 #include "platform/QtSerialPort.h"
 #include "platform/QtSettingsStore.h"
 #include "platform/QtTickSource.h"
+#include "platform/SystemLocalClock.h"
 #include "protocol/PanelProtocol.h"
 
 #include <QCoreApplication>

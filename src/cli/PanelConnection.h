@@ -4,7 +4,7 @@
 
 #include "cli/SiteIo.h"
 #include "events/EventBufferLayout.h"
-#include "events/OperatorRights.h"
+#include "logins/OperatorRights.h"
 #include "monitor/LiveState.h"
 #include "protocol/PanelIdentity.h"
 #include "protocol/PanelSession.h"

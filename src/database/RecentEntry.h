@@ -4,10 +4,10 @@
 // what the store holds), and the loading of the entry an item names.
 
 #include "database/CustomerDatabase.h"
-#include "database/UserMessage.h"
-#include "link/SettingsStore.h"
 #include "model/PanelDefinition.h"
 #include "model/SiteDetails.h"
+#include "util/SettingsStore.h"
+#include "util/UserMessage.h"
 
 #include <optional>
 #include <string>

@@ -7,9 +7,9 @@
 #include "database/CustomerDatabase.h"
 #include "database/FileLst.h"
 #include "database/FileTreeItem.h"
-#include "database/UserQuestions.h"
 #include "model/PanelDefinition.h"
 #include "model/SiteDetails.h"
+#include "util/UserQuestions.h"
 
 #include <cstddef>
 #include <memory>

@@ -2,7 +2,7 @@
 // What the event viewer enables and proposes, apart from drawing it.
 
 #include "events/EList.h"
-#include "events/OperatorRights.h"
+#include "logins/OperatorRights.h"
 
 #include <string>
 #include <string_view>

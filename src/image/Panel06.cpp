@@ -1,7 +1,7 @@
 #include "image/Panel06.h"
 
 #include "image/ImageCodecs.h"
-#include "link/Crc16.h"
+#include "util/Crc16.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The dialler's retry settings and abort options, as kept under the Dialer key.
 
-#include "link/SettingsStore.h"
+#include "util/SettingsStore.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "link/FrameReceiver.h"
 
-#include "link/Crc16.h"
+#include "util/Crc16.h"
 #include "util/LittleEndian.h"
 
 namespace kvt {

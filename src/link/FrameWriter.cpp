@@ -1,6 +1,6 @@
 #include "link/FrameWriter.h"
 
-#include "link/Crc16.h"
+#include "util/Crc16.h"
 #include "util/LittleEndian.h"
 
 #include <algorithm>

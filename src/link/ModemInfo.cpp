@@ -1,5 +1,6 @@
 #include "link/ModemInfo.h"
 
+#include "util/CutToLength.h"
 #include "util/TrimBlanks.h"
 
 namespace kvt {
@@ -8,8 +9,6 @@ namespace {
 
 constexpr std::string_view kLocked = "Locked";
 constexpr std::string_view kDefBaud = "DefBaud";
-
-bool isContinuationByte(char c) { return (static_cast<uint8_t>(c) & 0xC0) == 0x80; }
 
 } // namespace
 
@@ -30,19 +29,6 @@ const std::array<ModemTextField, 15> kModemTextFields = {{
     {"Error", &ModemInfo::errorMsg, kModemResponseLength, "ERROR"},
     {"Ring", &ModemInfo::ringMsg, kModemResponseLength, "RING"},
 }};
-
-std::string cutToLength(std::string_view text, size_t maxLength)
-{
-    size_t characters = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (isContinuationByte(text[i]))
-            continue;
-        if (characters == maxLength)
-            return std::string(text.substr(0, i));
-        ++characters;
-    }
-    return std::string(text);
-}
 
 ModemInfo defaultModemInfo()
 {

@@ -3,7 +3,7 @@
 // expects, as kept under the Modem key and edited in the Modem Information dialog.
 // In command strings "^M" stands for a carriage return and "~" for a half-second pause.
 
-#include "link/SettingsStore.h"
+#include "util/SettingsStore.h"
 
 #include <array>
 #include <cstddef>
@@ -64,8 +64,5 @@ void writeModemKey(SettingsStore& store, const ModemInfo& info);
 // The Modem Information dialog's Done: each text trimmed of leading and trailing blanks and cut to
 // its length, default baud 300 and lock DTE on.
 ModemInfo acceptModemFields(const ModemInfo& edited);
-
-// The first maxLength characters of a text (UTF-8 sequences are kept whole).
-std::string cutToLength(std::string_view text, size_t maxLength);
 
 } // namespace kvt

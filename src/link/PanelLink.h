@@ -11,8 +11,8 @@
 #include "link/LinkTexts.h"
 #include "link/ModemDialogue.h"
 #include "link/SerialPort.h"
-#include "link/SettingsStore.h"
 #include "link/SourceList.h"
+#include "util/SettingsStore.h"
 
 #include <chrono>
 #include <functional>

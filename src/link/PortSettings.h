@@ -1,7 +1,7 @@
 #pragma once
 // The choice of link and the serial port settings, as kept under the Port key.
 
-#include "link/SettingsStore.h"
+#include "util/SettingsStore.h"
 
 #include <cstdint>
 #include <string>

@@ -8,9 +8,9 @@
 #include "database/NewSite.h"
 #include "logins/DefaultLogin.h"
 #include "logins/LoginTableStore.h"
-#include "logins/VersionInformation.h"
 #include "model/PanelDefinition.h"
 #include "model/SiteDetails.h"
+#include "util/VersionInformation.h"
 
 #include <filesystem>
 #include <memory>

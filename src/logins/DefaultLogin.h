@@ -3,7 +3,7 @@
 // "Software\Security\Logins", values "DefaultName" and "DefaultPassword") whose default is the
 // documented first login, so that an installation can choose its own.
 
-#include "link/SettingsStore.h"
+#include "util/SettingsStore.h"
 
 #include <string>
 

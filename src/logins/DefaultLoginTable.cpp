@@ -1,6 +1,6 @@
 #include "logins/DefaultLoginTable.h"
 
-#include "link/Crc16.h"
+#include "util/Crc16.h"
 
 namespace kvt {
 

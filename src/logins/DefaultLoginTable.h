@@ -4,7 +4,7 @@
 
 #include "logins/DefaultLogin.h"
 #include "logins/LoginTable.h"
-#include "logins/VersionInformation.h"
+#include "util/VersionInformation.h"
 
 namespace kvt {
 

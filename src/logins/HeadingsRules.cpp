@@ -1,6 +1,6 @@
 #include "logins/HeadingsRules.h"
 
-#include "link/ModemInfo.h"
+#include "util/CutToLength.h"
 
 namespace kvt {
 namespace {

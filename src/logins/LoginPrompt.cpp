@@ -1,6 +1,6 @@
 #include "logins/LoginPrompt.h"
 
-#include "link/Crc16.h"
+#include "util/Crc16.h"
 #include "util/TrimBlanks.h"
 
 namespace kvt {

@@ -2,8 +2,8 @@
 // The main window's login prompt: the lookup of the typed name and password in the login table
 // and the three-strikes rule, with the texts the window shows.
 
-#include "database/UserMessage.h"
 #include "logins/LoginTable.h"
+#include "util/UserMessage.h"
 
 #include <optional>
 #include <string>

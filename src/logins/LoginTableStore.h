@@ -6,7 +6,7 @@
 #include "database/CustomerDatabase.h"
 #include "logins/DefaultLogin.h"
 #include "logins/LoginTable.h"
-#include "logins/VersionInformation.h"
+#include "util/VersionInformation.h"
 
 #include <string>
 

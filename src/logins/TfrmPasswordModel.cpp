@@ -1,7 +1,7 @@
 #include "logins/TfrmPasswordModel.h"
 
-#include "link/Crc16.h"
 #include "logins/LoginPrompt.h"
+#include "util/Crc16.h"
 #include "util/TrimBlanks.h"
 
 namespace kvt {

@@ -4,9 +4,9 @@
 // can grant a right he does not hold, nor delete his own login; right 24 is never granted. The
 // table is saved whenever the dialog closes, whichever way.
 
-#include "database/UserMessage.h"
-#include "database/UserQuestions.h"
 #include "logins/LoginTable.h"
+#include "util/UserMessage.h"
+#include "util/UserQuestions.h"
 
 #include <array>
 #include <functional>

@@ -3,7 +3,7 @@
 // any of "Overrride Outputs", "Override Bypass" or "Arm/Disarm"; each group of selectors
 // with its own right.
 
-#include "events/OperatorRights.h"
+#include "logins/OperatorRights.h"
 
 namespace kvt {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "link/SettingsStore.h"
+#include "util/SettingsStore.h"
 
 #include <QSettings>
 #include <QString>

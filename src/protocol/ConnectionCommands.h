@@ -2,7 +2,7 @@
 // Which of the main window's connection commands are enabled, from the operator's rights and the
 // state of the link. The protocol refuses a command that is not enabled.
 
-#include "events/OperatorRights.h"
+#include "logins/OperatorRights.h"
 
 namespace kvt {
 

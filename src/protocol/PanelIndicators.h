@@ -3,7 +3,7 @@
 // button that shows pressed and the panel's version text. The observer hears of a value only when
 // it changes, so an operation that sets the same value at every tick does not redraw the window.
 
-#include "events/OperatorRights.h"
+#include "logins/OperatorRights.h"
 #include "protocol/ProtocolObserver.h"
 #include "protocol/SpeedButton.h"
 

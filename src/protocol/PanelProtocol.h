@@ -8,11 +8,11 @@
 // 55 ms ticks it is given. What the main window shows comes out as state and notifications.
 
 #include "events/EventBufferLayout.h"
-#include "events/OperatorRights.h"
 #include "image/Panel06.h"
 #include "link/FrameReceiver.h"
 #include "link/LinkObserver.h"
 #include "link/PanelLink.h"
+#include "logins/OperatorRights.h"
 #include "model/PanelDefinition.h"
 #include "model/SiteDetails.h"
 #include "monitor/ActionRecord.h"

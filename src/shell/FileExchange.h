@@ -5,8 +5,8 @@
 
 #include "database/EventFile.h"
 #include "database/RecentEntry.h"
-#include "database/UserMessage.h"
 #include "shell/OpenSite.h"
+#include "util/UserMessage.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,6 +1,5 @@
 #include "sim/SimulatedPanel.h"
 
-#include "link/Crc16.h"
 #include "link/FrameLayout.h"
 #include "link/FrameWriter.h"
 #include "protocol/CheckValues.h"
@@ -11,6 +10,7 @@
 #include "protocol/SecurityCode.h"
 #include "sim/FactoryImage.h"
 #include "sim/SampleEvents.h"
+#include "util/Crc16.h"
 
 #include <algorithm>
 #include <stdexcept>

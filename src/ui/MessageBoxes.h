@@ -3,9 +3,9 @@
 // button types and the platform boxes alike, with captions and button texts in the current language.
 // A test answers ahead with setNextAnswer, so that no box blocks it.
 
-#include "database/UserMessage.h"
 #include "locale/FormTexts.h"
 #include "locale/MessageTable.h"
+#include "util/UserMessage.h"
 
 #include <QString>
 

@@ -7,7 +7,7 @@
 #include "locale/FormTexts.h"
 #include "locale/IniDocument.h"
 #include "locale/LanguageCatalogue.h"
-#include "logins/VersionInformation.h"
+#include "util/VersionInformation.h"
 
 #include <filesystem>
 #include <optional>

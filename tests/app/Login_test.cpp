@@ -1,7 +1,7 @@
 #include "MainFormFixture.h"
 
-#include "link/Crc16.h"
 #include "logins/LoginTableStore.h"
+#include "util/Crc16.h"
 
 #include <QLabel>
 #include <QMenu>

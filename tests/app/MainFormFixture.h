@@ -4,9 +4,9 @@
 
 #include "app/RoutedSerialPort.h"
 #include "app/TMainForm.h"
-#include "link/MemorySettingsStore.h"
 #include "protocol/LocalClock.h"
 #include "ui/MessageBoxes.h"
+#include "util/MemorySettingsStore.h"
 
 #include <QAction>
 #include <QLabel>

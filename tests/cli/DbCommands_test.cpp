@@ -5,8 +5,8 @@
 #include "cli/DbCommands.h"
 #include "cli/LoginCheck.h"
 #include "database/CustomerDatabase.h"
-#include "link/Crc16.h"
 #include "logins/LoginTableStore.h"
+#include "util/Crc16.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "database/CustomerDatabase.h"
 #include "database/NewSite.h"
 #include "database/RecentEntry.h"
-#include "link/MemorySettingsStore.h"
 #include "model/ConfigurationStream.h"
+#include "util/MemorySettingsStore.h"
 
 #include <gtest/gtest.h>
 

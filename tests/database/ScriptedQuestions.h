@@ -1,7 +1,7 @@
 #pragma once
 // Answers a dialog's questions from a script and remembers what was asked.
 
-#include "database/UserQuestions.h"
+#include "util/UserQuestions.h"
 
 #include <deque>
 #include <stdexcept>

@@ -7,8 +7,8 @@
 #include "database/CustomerDatabase.h"
 #include "history/ConfigurationSnapshot.h"
 #include "history/HistoryDatabase.h"
-#include "link/Crc16.h"
 #include "logins/LoginTableStore.h"
+#include "util/Crc16.h"
 
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>

@@ -1,6 +1,6 @@
 #include "image/Panel06.h"
 
-#include "link/Crc16.h"
+#include "util/Crc16.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "link/LinkSettings.h"
-#include "link/MemorySettingsStore.h"
+#include "util/MemorySettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -102,15 +102,6 @@ TEST(LinkSettings, ModemTextsAreCutToTheirFields)
     EXPECT_EQ(m.configCmd, std::string(255, 'C'));
     EXPECT_EQ(m.okMsg, std::string(21, 'K'));
     EXPECT_EQ(m.ringMsg, "RINGRING");
-}
-
-TEST(LinkSettings, CuttingKeepsCharactersWhole)
-{
-    // 20 letters and a two-byte character fit a 21-character field whole.
-    const std::string text = std::string(20, 'A') + "\xC3\xA9" + "B";
-    EXPECT_EQ(cutToLength(text, 21), std::string(20, 'A') + "\xC3\xA9");
-    EXPECT_EQ(cutToLength("abc", 21), "abc");
-    EXPECT_EQ(cutToLength("abc", 0), "");
 }
 
 TEST(LinkSettings, ValueOfTheWrongKindTakesTheDefault)

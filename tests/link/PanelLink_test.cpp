@@ -1,7 +1,7 @@
 #include "FakeSerialPort.h"
-#include "link/MemorySettingsStore.h"
 #include "link/PanelLink.h"
 #include "link/TextLineTrace.h"
+#include "util/MemorySettingsStore.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include "../database/ScratchFolder.h"
 #include "LoginTableBytes.h"
 
-#include "link/Crc16.h"
 #include "logins/DatabaseStartup.h"
 #include "logins/LoginPrompt.h"
 #include "model/ConfigurationStream.h"
+#include "util/Crc16.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

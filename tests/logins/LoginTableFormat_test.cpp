@@ -2,10 +2,10 @@
 
 #include "LoginTableBytes.h"
 
-#include "link/MemorySettingsStore.h"
 #include "logins/DefaultLoginTable.h"
 #include "logins/LoginTableFormat.h"
 #include "util/FormatError.h"
+#include "util/MemorySettingsStore.h"
 
 #include "util/LittleEndian.h"
 

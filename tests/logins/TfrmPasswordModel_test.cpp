@@ -4,8 +4,8 @@
 #include "../database/ScriptedQuestions.h"
 #include "LoginTableBytes.h"
 
-#include "link/Crc16.h"
 #include "logins/TfrmPasswordModel.h"
+#include "util/Crc16.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include "PanelFixture.h"
 
 #include "database/EventFile.h"
-#include "link/Crc16.h"
 #include "model/OutputRecord.h"
 #include "sim/FactoryImage.h"
 #include "sim/SampleEvents.h"
+#include "util/Crc16.h"
 #include "util/FileIo.h"
 
 #include <nlohmann/json.hpp>

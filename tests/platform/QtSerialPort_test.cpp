@@ -1,10 +1,10 @@
 #include "QtTestApp.h"
 #include "link/FrameReceiver.h"
 #include "link/FrameWriter.h"
-#include "link/MemorySettingsStore.h"
 #include "link/PanelLink.h"
 #include "platform/PortDirectory.h"
 #include "platform/QtSerialPort.h"
+#include "util/MemorySettingsStore.h"
 
 #include <QEventLoop>
 #include <QTimer>

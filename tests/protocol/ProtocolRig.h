@@ -3,7 +3,6 @@
 // with a record of what each side saw. Every test starts from here.
 
 #include "link/FrameLayout.h"
-#include "link/MemorySettingsStore.h"
 #include "link/PanelLink.h"
 #include "model/PanelDefinition.h"
 #include "model/SiteAssignment.h"
@@ -13,6 +12,7 @@
 #include "sim/SimulatedModem.h"
 #include "sim/SimulatedPanel.h"
 #include "util/LittleEndian.h"
+#include "util/MemorySettingsStore.h"
 
 #include <gtest/gtest.h>
 

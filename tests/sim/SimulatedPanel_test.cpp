@@ -1,13 +1,13 @@
 // The simulated panel's answers, byte by byte.
 
 #include "events/EventList.h"
-#include "link/Crc16.h"
 #include "link/FrameLayout.h"
 #include "link/FrameReceiver.h"
 #include "link/FrameWriter.h"
 #include "protocol/RequestFrames.h"
 #include "sim/FactoryImage.h"
 #include "sim/SimulatedPanel.h"
+#include "util/Crc16.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 // go through the message boxes.
 
 #include "database/TFileDlgModel.h"
-#include "locale/ui/FormDialog.h"
-#include "locale/ui/MessageBoxQuestions.h"
+#include "ui/FormDialog.h"
+#include "ui/MessageBoxQuestions.h"
 
 #include <functional>
 

@@ -8,9 +8,9 @@
 #include "events/EventBufferLayout.h"
 #include "events/EventFilter.h"
 #include "events/EventList.h"
-#include "events/OperatorRights.h"
-#include "locale/ui/FormDialog.h"
+#include "logins/OperatorRights.h"
 #include "report/ReportPage.h"
+#include "ui/FormDialog.h"
 
 #include <optional>
 #include <string>

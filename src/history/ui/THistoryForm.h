@@ -8,11 +8,11 @@
 // The main window opens it for an operator with right 13 or 14; Load this version asks for one
 // of them again.
 
-#include "history/FieldCaptions.h"
 #include "history/HistoryView.h"
 #include "history/SiteHistory.h"
-#include "locale/ui/FormDialog.h"
+#include "history/ui/FieldCaptions.h"
 #include "logins/OperatorLogin.h"
+#include "ui/FormDialog.h"
 
 #include <functional>
 #include <string>

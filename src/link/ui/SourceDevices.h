@@ -6,8 +6,8 @@
 
 #include "link/PanelLink.h"
 #include "link/PortSettings.h"
-#include "link/SettingsStore.h"
 #include "link/SourceList.h"
+#include "util/SettingsStore.h"
 
 #include <cstddef>
 #include <cstdint>

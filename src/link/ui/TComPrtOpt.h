@@ -5,7 +5,7 @@
 // SourceSelection to apply (applySourceSelection); Cancel changes nothing.
 
 #include "link/ui/SourceDevices.h"
-#include "locale/ui/FormDialog.h"
+#include "ui/FormDialog.h"
 
 #include <vector>
 

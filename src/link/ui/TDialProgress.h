@@ -6,7 +6,7 @@
 // Closing it while dialling cancels the dial, as Hangup does. One dialog serves one dial.
 
 #include "link/DialProgress.h"
-#include "locale/ui/FormDialog.h"
+#include "ui/FormDialog.h"
 
 #include <functional>
 

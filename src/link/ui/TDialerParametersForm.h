@@ -5,7 +5,7 @@
 // window then stores them (PanelLink::changeDialerSettings).
 
 #include "link/DialerSettings.h"
-#include "locale/ui/FormDialog.h"
+#include "ui/FormDialog.h"
 
 #include <array>
 

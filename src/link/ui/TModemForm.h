@@ -4,7 +4,7 @@
 // stored); Done gives the record to store (PanelLink::changeModemInfo).
 
 #include "link/ModemInfo.h"
-#include "locale/ui/FormDialog.h"
+#include "ui/FormDialog.h"
 
 #include <array>
 

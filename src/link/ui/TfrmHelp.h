@@ -3,7 +3,7 @@
 // strings the panel itself dials. Created once at start-up and shown modally by the "?" buttons
 // of the phone-number and dialler editors; its texts are restored each time it is shown.
 
-#include "locale/ui/FormDialog.h"
+#include "ui/FormDialog.h"
 
 namespace kvt::ui {
 

@@ -1,5 +1,6 @@
 #include "logins/ui/LoginsUiTexts.h"
 
+#include "logins/ui/THeadings.h"
 #include "logins/ui/TfrmPassword.h"
 
 namespace kvt::ui {
@@ -9,7 +10,8 @@ std::vector<FormTexts> loginsUiFormTexts(TDMod& dataModule)
     LoginTable table;
     OperatorLogin nobody;
     const TfrmPassword password(dataModule, table, nobody, PasswordDialogMode::ChangeOwn, {});
-    return {password.builtInTexts()};
+    const THeadings headings(dataModule, table, nobody, {});
+    return {password.builtInTexts(), headings.builtInTexts()};
 }
 
 } // namespace kvt::ui

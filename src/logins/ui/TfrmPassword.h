@@ -4,9 +4,9 @@
 // TfrmPasswordModel; the window shows its state and passes the operator's edits in. The login
 // table is saved whenever the dialog closes, whichever way.
 
-#include "locale/ui/FormDialog.h"
-#include "locale/ui/MessageBoxQuestions.h"
 #include "logins/TfrmPasswordModel.h"
+#include "ui/FormDialog.h"
+#include "ui/MessageBoxQuestions.h"
 
 #include <array>
 #include <optional>

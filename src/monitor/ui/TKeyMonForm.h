@@ -3,10 +3,10 @@
 // presses the panel received and, for the keypad chosen in "Keypad Status", that keypad's input
 // state. While a keypad is chosen the history and status polls alternate.
 
-#include "locale/ui/FormDialog.h"
 #include "monitor/KeypadMonitor.h"
 #include "monitor/KeypadTexts.h"
 #include "protocol/MonitorViews.h"
+#include "ui/FormDialog.h"
 
 #include <array>
 

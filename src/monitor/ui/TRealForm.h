@@ -5,13 +5,13 @@
 // by the operator's rights, selectors to disarm / arm / stay-arm areas, bypass zones and switch
 // outputs, sent together by "Override".
 
-#include "events/OperatorRights.h"
-#include "locale/ui/FormDialog.h"
+#include "logins/OperatorRights.h"
 #include "monitor/ActionRecord.h"
 #include "monitor/Heartbeat.h"
 #include "monitor/IndicatorLights.h"
 #include "monitor/RealTimePermissions.h"
 #include "protocol/MonitorViews.h"
+#include "ui/FormDialog.h"
 
 #include <array>
 

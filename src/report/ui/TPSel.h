@@ -3,9 +3,9 @@
 // with "All" and the thirteen sections, "Print" and Cancel. The rules of the checks are the
 // core's (TPSelModel); "Print" stays disabled while nothing is checked, as it would print nothing.
 
-#include "locale/ui/FormDialog.h"
 #include "report/ReportSelection.h"
 #include "report/TPSelModel.h"
+#include "ui/FormDialog.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "locale/ui/MessageBoxQuestions.h"
+#include "ui/MessageBoxQuestions.h"
 
 #include "ui/MessageBoxes.h"
 

@@ -1,4 +1,4 @@
-#include "link/MemorySettingsStore.h"
+#include "util/MemorySettingsStore.h"
 
 namespace kvt {
 

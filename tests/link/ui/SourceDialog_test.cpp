@@ -2,11 +2,11 @@
 // by its device even when the adapters were plugged in another order), storing a choice with its
 // device path, and the extra entry of a run with the simulated panel.
 
-#include "DialogTest.h"
 #include "FakePort.h"
+#include "support/DialogTest.h"
 
-#include "link/MemorySettingsStore.h"
 #include "link/ui/TComPrtOpt.h"
+#include "util/MemorySettingsStore.h"
 
 #include <QComboBox>
 #include <QPushButton>

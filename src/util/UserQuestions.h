@@ -2,7 +2,7 @@
 // The questions a dialog asks before it changes something. A window answers them with message
 // boxes; tests answer them from a script.
 
-#include "database/UserMessage.h"
+#include "util/UserMessage.h"
 
 namespace kvt {
 

@@ -3,9 +3,9 @@
 // the login table's header, each changeable only with its right. OK stores them and saves the
 // login table; Cancel changes nothing.
 
-#include "locale/ui/FormDialog.h"
 #include "logins/HeadingsRules.h"
 #include "logins/LoginTable.h"
+#include "ui/FormDialog.h"
 
 #include <functional>
 

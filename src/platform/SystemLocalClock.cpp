@@ -1,12 +1,20 @@
-#include "cli/PanelLocalClock.h"
+#include "platform/SystemLocalClock.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QTimeZone>
 
-namespace kvt::cli {
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+namespace kvt {
 
 namespace {
+
+// Days from the OLE Automation epoch (30 December 1899) to the Unix epoch.
+constexpr double kOleDaysToUnixEpoch = 25569.0;
+constexpr double kSecondsPerDay = 86400.0;
 
 LocalDateTime fromQt(const QDateTime& t)
 {
@@ -55,4 +63,28 @@ TimeZoneRules localTimeZoneRules()
     return rules;
 }
 
-} // namespace kvt::cli
+std::function<double()> localOleClock()
+{
+    return [] {
+        const auto now = std::chrono::system_clock::now();
+        const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+        std::tm local{};
+        ::localtime_r(&seconds, &local);
+        // The wall-clock reading, not UTC: OLE dates hold local time.
+        const double localSeconds = static_cast<double>(seconds) + static_cast<double>(local.tm_gmtoff);
+        return kOleDaysToUnixEpoch + localSeconds / kSecondsPerDay;
+    };
+}
+
+std::string localTimeStamp()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                  local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
+}
+
+} // namespace kvt

@@ -2,7 +2,7 @@
 // The core's questions (UserQuestions) asked through the program's message boxes, so that a test
 // answers them ahead like any other box.
 
-#include "database/UserQuestions.h"
+#include "util/UserQuestions.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "logins/VersionInformation.h"
+#include "util/VersionInformation.h"
 
 namespace kvt {
 

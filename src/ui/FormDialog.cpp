@@ -1,4 +1,4 @@
-#include "locale/ui/FormDialog.h"
+#include "ui/FormDialog.h"
 
 #include "locale/MessageTable.h"
 #include "ui/MessageBoxes.h"

@@ -1,9 +1,9 @@
 // The headings dialog: each name is changeable only with its right, the focus starts in the first
 // field the operator may change, OK stores (cut to 100 characters) and saves, Cancel changes nothing.
 
-#include "DialogTest.h"
+#include "support/DialogTest.h"
 
-#include "locale/ui/THeadings.h"
+#include "logins/ui/THeadings.h"
 
 #include <QLabel>
 #include <QLineEdit>

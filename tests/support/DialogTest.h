@@ -1,7 +1,9 @@
 #pragma once
 // What every dialog test needs: a data module on a scratch data folder (no language file, so the
-// built-in texts are shown), message boxes that record what they showed, and widgets by name.
+// built-in texts are shown), message boxes that record what they showed, widgets by name, and a
+// check of the texts a window library gives the English language file.
 
+#include "locale/FormTexts.h"
 #include "ui/MessageBoxes.h"
 #include "ui/TDMod.h"
 
@@ -14,8 +16,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kvt::test {
 
@@ -49,6 +54,34 @@ protected:
     {
         std::ofstream(folder() / "kvt16.ini") << contents;
         return std::make_unique<ui::TDMod>(folder(), folder() / "shipped", VersionInformation{});
+    }
+
+    struct BuiltInText {
+        const char* section;
+        const char* key;
+        const char* text;
+    };
+    using SectionTexts = std::map<std::string, FormTexts>;
+
+    // The sections a library's dialogs give the English language file, by name, collected while a
+    // language file that translates some of their texts is active: none of its texts may leak in.
+    SectionTexts builtInSections(std::vector<FormTexts> (*collect)(ui::TDMod&), const std::string& languageFile) const
+    {
+        const auto translated = withLanguageFile(languageFile);
+        SectionTexts sections;
+        for (FormTexts& texts : collect(*translated))
+            sections.emplace(texts.section(), std::move(texts));
+        return sections;
+    }
+
+    static void expectTexts(const SectionTexts& sections, std::initializer_list<BuiltInText> cases)
+    {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.section) + " " + c.key);
+            const auto found = sections.find(c.section);
+            ASSERT_NE(found, sections.end());
+            EXPECT_EQ(found->second.textOr(c.key, "(missing)"), c.text);
+        }
     }
 
     std::filesystem::path folder() const { return std::filesystem::path(dir.path().toStdString()); }

@@ -1,11 +1,14 @@
 #pragma once
-// This computer's local date and time and its daylight-saving rules, as the clock command sends
-// them to the panel (and as the simulated panel starts its clock).
+// This computer's local date and time: as the clock command sends them to the panel (and as the
+// simulated panel starts its clock), and as the customer database stamps its entries and backups.
 
 #include "monitor/ClockRecord.h"
 #include "protocol/LocalClock.h"
 
-namespace kvt::cli {
+#include <functional>
+#include <string>
+
+namespace kvt {
 
 class SystemLocalClock : public LocalClock {
 public:
@@ -17,4 +20,9 @@ public:
 // hour), and whether daylight time is in effect now. A zone without daylight time gives month 0.
 TimeZoneRules localTimeZoneRules();
 
-} // namespace kvt::cli
+// This computer's local time as an OLE Automation date (the customer database's OleDateSource),
+// and as "YYYYMMDD-HHMMSS".
+std::function<double()> localOleClock();
+std::string localTimeStamp();
+
+} // namespace kvt

@@ -1,4 +1,4 @@
-#include "locale/ui/THeadings.h"
+#include "logins/ui/THeadings.h"
 
 #include "ui/NamedWidgets.h"
 

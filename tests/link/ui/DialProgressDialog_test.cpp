@@ -2,7 +2,7 @@
 // one line, the call closes it, a failure stays on screen with the link's reason, and closing it
 // while dialling cancels the dial.
 
-#include "DialogTest.h"
+#include "support/DialogTest.h"
 
 #include "link/LinkTexts.h"
 #include "link/ui/TDialProgress.h"

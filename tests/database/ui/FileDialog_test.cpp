@@ -1,7 +1,7 @@
 // The file dialog on a customer database in memory: deleting an entry through the tree, OK and
 // the DELETE question, and when "Save as Defaults" is offered.
 
-#include "DialogTest.h"
+#include "support/DialogTest.h"
 
 #include "database/MemoryFile.h"
 #include "database/ui/TFileDlg.h"

@@ -1,4 +1,4 @@
-#include "link/Crc16.h"
+#include "util/Crc16.h"
 
 #include <array>
 

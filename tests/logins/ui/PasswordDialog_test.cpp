@@ -1,10 +1,10 @@
 // The login editor driven as the operator drives it: its three modes, the rights a login may
 // grant, deleting (never oneself), the validation messages and the save after every close.
 
-#include "DialogTest.h"
+#include "support/DialogTest.h"
 
-#include "link/Crc16.h"
 #include "logins/ui/TfrmPassword.h"
+#include "util/Crc16.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

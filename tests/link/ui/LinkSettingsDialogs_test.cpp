@@ -1,14 +1,14 @@
 // The Modem and Dialler dialogs: what Done hands over is what the link stores, "Default" shows the
 // defaults, and a number that is not one keeps the Dialler dialog open with the conversion error.
 
-#include "DialogTest.h"
 #include "FakePort.h"
+#include "support/DialogTest.h"
 
-#include "link/MemorySettingsStore.h"
 #include "link/PanelLink.h"
 #include "link/ui/TDialerParametersForm.h"
 #include "link/ui/TModemForm.h"
 #include "link/ui/TfrmHelp.h"
+#include "util/MemorySettingsStore.h"
 
 #include <QCheckBox>
 #include <QLabel>
