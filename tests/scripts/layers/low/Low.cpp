@@ -1,0 +1,5 @@
+#include "low/Low.h"
+
+#include <string>
+
+int low() { return 1; }

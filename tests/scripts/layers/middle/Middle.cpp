@@ -1,0 +1,5 @@
+#include "middle/Middle.h"
+
+#include "detail/Helper.h"
+
+int middle() { return low() + helper(); }

@@ -1,0 +1,3 @@
+#pragma once
+
+inline int helper() { return 2; }

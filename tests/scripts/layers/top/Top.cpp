@@ -1,0 +1,6 @@
+#include "top/Top.h"
+
+#include "low/Low.h"
+#include "middle/Middle.h"
+
+int top() { return low() + middle(); }

@@ -1,0 +1,3 @@
+#include "top/Top.h"
+
+int main() { return top() == 4 ? 0 : 1; }
