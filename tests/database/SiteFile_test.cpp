@@ -108,8 +108,9 @@ TEST_F(SiteFileTest, ProtectionText)
     auto plainEqual = plainWith(1538, 6, "secret");
     auto plainOther = plainWith(1538, 5, "other");
     auto plainEmpty = plainWith(1538, 0, "");
-    EXPECT_NO_THROW(parseC16Plain(plainEqual, expect));
-    EXPECT_NO_THROW(parseC16Plain(plainEmpty, expect));
+    const auto payload = writeConfigurationPayload(site, panel, false);
+    EXPECT_EQ(parseC16Plain(plainEqual, expect).payload, payload);
+    EXPECT_EQ(parseC16Plain(plainEmpty, expect).payload, payload);
     EXPECT_THROW(parseC16Plain(plainOther, expect), FormatError);
     expectRefusedAndUnchanged(c16FromPlain(plainOther));
 }

@@ -52,7 +52,7 @@ TEST(DamagedContainer, TheGoodImageIsAsTheseTestsExpect)
     EXPECT_EQ(good.twoStart, 4u);
     EXPECT_EQ(good.defaultStart, 6u);
     EXPECT_EQ(tableEntry(good.image, 4), 5);
-    EXPECT_NO_THROW(openCopy(good.image));
+    EXPECT_NE(openCopy(good.image)->rootDir().Root()->findChild("default"), nullptr);
 }
 
 struct DamageCase {

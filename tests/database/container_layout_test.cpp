@@ -203,7 +203,7 @@ TEST(ContainerLayout, AnEntryIsNamedByThePartAfterItsPath)
 {
     MemoryContainer container;
     ASSERT_TRUE(container.add("C:\\Sites\\north.c16", randomBytes(10)));
-    EXPECT_NO_THROW(recordOffset(container.image(), "north.c16"));
+    EXPECT_EQ(slice(container.image(), recordOffset(container.image(), "north.c16"), 28), textField("north.c16", 28));
     EXPECT_EQ(container.read("north.c16"), randomBytes(10));
 }
 

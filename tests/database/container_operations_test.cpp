@@ -201,7 +201,8 @@ TEST(ContainerOperations, TheSizeLimitRefusesAddsAndChangesNothing)
     // 2048 + 1 + 4 * 512 passes the limit; 512 for a folder does not.
     EXPECT_EQ(faultOf([&] { container.AddFile("x", Bytes(1, 0), 1); }), CompoundFileFault::SizeExceeded);
     EXPECT_EQ(*bytes, before);
-    EXPECT_NO_THROW(container.AddFolder("fits"));
+    container.AddFolder("fits");
+    EXPECT_NE(container.rootDir().Root()->findChild("fits"), nullptr);
 }
 
 TEST(ContainerOperations, TheSizeLimitRefusesFolders)

@@ -125,8 +125,14 @@ TEST(KeypadRecords, ShortRepliesAreRefused)
     EXPECT_THROW(decodeKeyHistory(Bytes(32, 1)), FormatError);
     EXPECT_THROW(decodeKeypadStatus(Bytes(41, 1)), FormatError);
     EXPECT_THROW(decodeKeyHistory(Bytes{}), FormatError);
-    EXPECT_NO_THROW(decodeKeyHistory(Bytes(33, 1)));
-    EXPECT_NO_THROW(decodeKeypadStatus(Bytes(64, 1)));
+    // The shortest whole replies decode, their last bytes included.
+    Bytes history(33, 0);
+    history[32] = 7;
+    EXPECT_EQ(decodeKeyHistory(history).keypads[15], 7);
+    Bytes status(42, 0);
+    status[40] = 0x34;
+    status[41] = 0x12;
+    EXPECT_EQ(decodeKeypadStatus(status).value, 0x1234);
 }
 
 TEST(KeypadMonitor, PollsAlternateOnlyWhileAKeypadIsChosen)
