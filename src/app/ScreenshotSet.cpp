@@ -166,6 +166,7 @@ void dialogPictures(Camera& camera, ui::TDMod& dataModule, TMainForm& form)
                                             {2, "/dev/ttyS0", "16550A UART"}};
     ui::TComPrtOpt source(dataModule, form.link().settings().port, devices,
                           {{"Simulated panel", RoutedSerialPort::kSimulatedDevice}}, &form);
+    source.setOverriddenDevice(form.link().overriddenDevice());
     camera.take(source, "link-source");
     ui::TModemForm modem(dataModule, form.link().settings().modem, &form);
     camera.take(modem, "link-modem");

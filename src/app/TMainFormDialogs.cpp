@@ -5,6 +5,7 @@
 
 #include "database/ui/TFileDlg.h"
 #include "editors/ui/TIntermed.h"
+#include "link/RecentLinkUrls.h"
 #include "link/ui/SourceDevices.h"
 #include "link/ui/TComPrtOpt.h"
 #include "link/ui/TDialerParametersForm.h"
@@ -75,6 +76,8 @@ void TMainForm::SourceClick()
 {
     ui::TComPrtOpt dialog(dataModule_, link_->settings().port, ui::TComPrtOpt::testPorts(), services_.extraSources,
                           this);
+    dialog.setRecentAddresses(readRecentLinkUrls(services_.settings));
+    dialog.setOverriddenDevice(link_->overriddenDevice());
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (const auto selection = dialog.selection()) {

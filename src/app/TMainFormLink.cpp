@@ -69,8 +69,9 @@ void TMainForm::createLink()
 void TMainForm::openLink()
 {
     link_->load();
-    // A simulated panel started with the program stands in until a source is chosen.
-    if (link_->mode() == LinkMode::None && !services_.extraSources.empty())
+    // A simulated panel started with the program stands in, whatever is stored, until a source is
+    // chosen.
+    if (!services_.extraSources.empty())
         link_->overridePort(LinkMode::Direct, services_.extraSources.front().devicePath);
     std::error_code ec;
     const std::filesystem::path folder = dataModule_.dataFolder();

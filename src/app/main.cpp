@@ -5,9 +5,11 @@
 #include "app/TMainForm.h"
 #include "app/TSplashScreen.h"
 #include "database/CustomerDatabase.h"
+#include "platform/NetworkSerialPort.h"
 #include "platform/QtSerialPort.h"
 #include "platform/QtSettingsStore.h"
 #include "platform/SystemLocalClock.h"
+#include "ui/MessageBoxes.h"
 #include "util/DataFolder.h"
 
 #include <QApplication>
@@ -112,7 +114,19 @@ int main(int argc, char* argv[])
         services.afterTick = [&simulated] { simulated->tick(); };
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Link URLs open through a converter; a new TLS certificate is shown to the technician. The port
+    // outlives the window, whose link closes it.
+    kvt::NetworkSerialPort network;
     kvt::app::TMainForm form(dataModule, services);
+    network.options().pins = &settings;
+    network.options().acceptFingerprint = [&form](const std::string& address, const std::string& fingerprint) {
+        const std::string text = "The converter at " + address +
+                                 " offers a TLS certificate not seen before.\n\nSHA-256 fingerprint:\n" + fingerprint +
+                                 "\n\nAccept it for this address?";
+        return kvt::ui::MessageBoxes::show(&form, {"Communications", text, kvt::MessageIcon::Warning},
+                                           {kvt::BoxButton::Yes, kvt::BoxButton::No}) == kvt::BoxButton::Yes;
+    };
+    form.link().setNetworkPort(&network);
     form.show();
     form.FormShow();
     QApplication::restoreOverrideCursor();

@@ -9,6 +9,8 @@
 #include "cli/SiteIo.h"
 #include "database/EventFile.h"
 #include "events/EventList.h"
+#include "link/CertificateTrust.h"
+#include "link/LinkUrl.h"
 #include "monitor/LiveStateValues.h"
 #include "protocol/PanelIdentity.h"
 
@@ -29,8 +31,34 @@ Arguments::Spec panelSpec(const std::string& usage, std::set<std::string> flags 
                           std::set<std::string> options = {})
 {
     flags.insert("--modem");
-    options.insert({"--port", "--site", "--phone"});
+    options.insert({"--port", "--site", "--phone", "--ca", "--fingerprint"});
     return withLoginOptions({usage, 0, 0, std::move(flags), std::move(options)});
+}
+
+// A network address in --port is checked before anything else happens, and so are the TLS options
+// that go with it.
+void checkNetworkOptions(const Arguments& args, PanelConnectionOptions& options)
+{
+    const auto ca = args.option("--ca");
+    const auto fingerprint = args.option("--fingerprint");
+    std::optional<LinkUrl> url;
+    if (looksLikeLinkUrl(options.device)) {
+        const LinkUrlParse parsed = parseLinkUrl(options.device);
+        if (!parsed.url)
+            throw UsageError("--port " + options.device + ": " + parsed.error, args.usage());
+        url = parsed.url;
+    }
+    if ((ca || fingerprint) && !(url && url->tls))
+        throw UsageError("--ca and --fingerprint go with a tls+tcp:// or tls+rfc2217:// port", args.usage());
+    if (ca && fingerprint)
+        throw UsageError("--ca or --fingerprint, not both", args.usage());
+    if (ca)
+        options.caFile = *ca;
+    if (fingerprint) {
+        options.fingerprint = normaliseFingerprint(*fingerprint);
+        if (!options.fingerprint)
+            throw UsageError("--fingerprint: 32 hexadecimal pairs (AB:CD:...) expected", args.usage());
+    }
 }
 
 struct PanelCommand {
@@ -45,6 +73,7 @@ PanelCommand preparePanelCommand(const Arguments& args, Context& context, std::i
 {
     PanelCommand command;
     command.options.device = args.required("--port");
+    checkNetworkOptions(args, command.options);
     const std::string sitePath = args.required("--site");
     command.options.modem = args.flag("--modem");
     const auto phone = args.option("--phone");

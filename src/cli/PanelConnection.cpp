@@ -2,6 +2,7 @@
 
 #include "link/PanelLink.h"
 #include "link/TextLineTrace.h"
+#include "platform/NetworkSerialPort.h"
 #include "platform/QtSerialPort.h"
 #include "platform/QtSettingsStore.h"
 #include "platform/QtTickSource.h"
@@ -41,8 +42,13 @@ PanelSessionResult runPanelSession(const PanelConnectionOptions& options, Loaded
     PanelSessionResult result;
 
     QtSerialPort port;
-    QtSettingsStore store; // the stored modem and dialler settings
+    QtSettingsStore store; // the stored modem and dialler settings, and the accepted certificates
+    NetworkSerialPort network;
+    network.options().caFile = options.caFile;
+    network.options().expectedFingerprint = options.fingerprint;
+    network.options().pins = &store;
     PanelLink link(port, store);
+    link.setNetworkPort(&network);
     link.load();
     link.overridePort(mode, options.device);
 

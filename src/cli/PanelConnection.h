@@ -18,10 +18,14 @@
 namespace kvt::cli {
 
 struct PanelConnectionOptions {
-    std::string device;                             // a serial device or pseudo-terminal path, or "COMn"
+    std::string device;                             // a serial device or pseudo-terminal path, "COMn", or a link URL
     bool modem = false;                             // through a Hayes modem at 300 baud, else direct at 9600
     std::optional<std::filesystem::path> tracePath; // the line trace, when switched on
     OperatorRights rights;
+    // A TLS link's certificate is checked against the CA file, or the SHA-256 fingerprint, or
+    // else the fingerprint accepted for the address before in the desktop program.
+    std::string caFile;
+    std::optional<std::string> fingerprint;
 };
 
 struct PanelSessionResult {

@@ -1,5 +1,8 @@
 #include "link/PanelLink.h"
 
+#include "link/LinkUrl.h"
+#include "link/RecentLinkUrls.h"
+
 namespace kvt {
 
 PanelLink::PanelLink(SerialPort& port, SettingsStore& store, LinkTexts texts)
@@ -29,6 +32,25 @@ PanelLink::~PanelLink()
     close();
     port_.setReceiveHandler({});
     port_.setLostHandler({});
+    if (networkPort_ != nullptr) {
+        networkPort_->setReceiveHandler({});
+        networkPort_->setLostHandler({});
+    }
+}
+
+void PanelLink::setNetworkPort(SerialPort* port)
+{
+    close();
+    if (networkPort_ != nullptr) {
+        networkPort_->setReceiveHandler({});
+        networkPort_->setLostHandler({});
+    }
+    networkPort_ = port;
+    active_ = &port_;
+    if (networkPort_ != nullptr) {
+        networkPort_->setReceiveHandler([this](std::span<const uint8_t> bytes) { onReceived(bytes); });
+        networkPort_->setLostHandler([this] { onDeviceLost(); });
+    }
 }
 
 void PanelLink::setTrace(LineTrace* trace, TraceClock clock)
@@ -46,7 +68,7 @@ void PanelLink::load()
 
 void PanelLink::overridePort(LinkMode mode, std::string device)
 {
-    settings_.port.mode = mode;
+    overrideMode_ = mode;
     device_ = std::move(device);
 }
 
@@ -55,7 +77,21 @@ std::string PanelLink::deviceName() const
     if (!device_.empty())
         return device_;
     const PortSettings& p = settings_.port;
+    if (!p.networkUrl.empty())
+        return p.networkUrl;
     return p.devicePath.empty() ? comPortName(p.portNumber) : p.devicePath;
+}
+
+// "COM2 N 8 1 300"; a network link by its URL, with the line settings only where the converter
+// takes them (RFC 2217).
+std::string PanelLink::portStatusText(const std::string& device, int32_t baud) const
+{
+    const std::string lineSettings = " N 8 1 " + std::to_string(baud);
+    const LinkUrlParse url = parseLinkUrl(device);
+    if (url.url)
+        return formatLinkUrl(*url.url) + (url.url->protocol == NetworkProtocol::Rfc2217 ? lineSettings : "");
+    const std::string shownName = device_.empty() ? settings_.port.portName : device_;
+    return shownName + lineSettings;
 }
 
 std::optional<std::string> PanelLink::open()
@@ -80,18 +116,20 @@ std::optional<std::string> PanelLink::open()
 
     const int32_t baud = linkBaud(linkMode);
     const std::string device = deviceName();
-    if (auto error = port_.open(device, baud)) {
+    const bool network = looksLikeLinkUrl(device);
+    active_ = network && networkPort_ != nullptr ? networkPort_ : &port_;
+    if (auto error = active_->open(device, baud)) {
         status_.panel(StatusPanel::Port).clear();
         statusChanged();
-        return "Cannot open " + device + ": " + *error;
+        // A network port's reason names the address already.
+        return network ? "Cannot open " + *error : "Cannot open " + device + ": " + *error;
     }
     status_.portOpen = true;
     if (linkMode == LinkMode::Modem) {
         modem_.start();
         modem_.initialise();
     }
-    const std::string shownName = device_.empty() ? settings_.port.portName : device_;
-    status_.panel(StatusPanel::Port) = shownName + " N 8 1 " + std::to_string(baud);
+    status_.panel(StatusPanel::Port) = portStatusText(device, baud);
     status_.timerTriggers = true;
     status_.lineLights = true;
     statusChanged();
@@ -105,7 +143,7 @@ void PanelLink::close()
     modem_.stop();
     status_.timerTriggers = false;
     status_.lineLights = false;
-    port_.close();
+    active_->close();
     status_.portOpen = false;
     statusChanged();
 }
@@ -116,16 +154,22 @@ std::optional<std::string> PanelLink::changeSource(const SourceChoice& choice)
     PortSettings& p = settings_.port;
     const PortSettings lineDefaults;
     p.mode = choice.mode;
-    p.portNumber = choice.portNumber;
-    p.portName = comPortName(choice.portNumber);
     p.baudRate = choice.baudRate;
-    p.devicePath = choice.mode == LinkMode::None ? std::string() : choice.devicePath;
+    p.networkUrl = choice.mode == LinkMode::None ? std::string() : choice.networkUrl;
+    // A network link keeps the serial port's values beside its URL.
+    if (p.networkUrl.empty()) {
+        p.portNumber = choice.portNumber;
+        p.portName = comPortName(choice.portNumber);
+        p.devicePath = choice.mode == LinkMode::None ? std::string() : choice.devicePath;
+    }
     device_.clear();
     // The port is always used with no parity, 8 data bits and 1 stop bit.
     p.parity = lineDefaults.parity;
     p.dataBits = lineDefaults.dataBits;
     p.stopBits = lineDefaults.stopBits;
     writePortKey(store_, p);
+    if (!p.networkUrl.empty())
+        rememberLinkUrl(store_, p.networkUrl);
     return open();
 }
 
@@ -182,7 +226,7 @@ void PanelLink::dropLine()
 {
     if (!isOpen())
         return;
-    port_.setDataTerminalReady(false);
+    active_->setDataTerminalReady(false);
     close();
     setStatusText(StatusPanel::State, texts_.lineDropped);
 }
@@ -198,11 +242,12 @@ void PanelLink::onDeviceLost()
     status_.portOpen = false;
     status_.timerTriggers = false;
     status_.lineLights = false;
-    port_.close();
-    status_.panel(StatusPanel::State) = texts_.deviceLost;
+    active_->close();
+    const std::string why = active_->lostReason().value_or(texts_.deviceLost);
+    status_.panel(StatusPanel::State) = why;
     statusChanged();
     if (observer_ && !dialling)
-        observer_->message({texts_.linkErrorCaption, texts_.deviceLost, MessageIcon::Stop, {}});
+        observer_->message({texts_.linkErrorCaption, why, MessageIcon::Stop, {}});
     if (observer_)
         observer_->deviceLost();
     modem_.deviceLost();
@@ -212,7 +257,7 @@ void PanelLink::tick() { modem_.tick(); }
 
 void PanelLink::send(std::span<const uint8_t> frame, std::span<const ByteRange> secret)
 {
-    if (!port_.isOpen())
+    if (!active_->isOpen())
         return;
     writeToPort(frame, secret);
     modem_.lineWritten(frame.size());
@@ -246,14 +291,14 @@ void PanelLink::onReceived(std::span<const uint8_t> bytes)
     // A modem that was let go of while answering has nothing more for the protocol.
     const auto rest = bytes.subspan(forModem);
     if (!rest.empty() && dataHandler_ && isOpen())
-        dataHandler_(rest, port_.carrierDetect());
+        dataHandler_(rest, active_->carrierDetect());
 }
 
 void PanelLink::writeToPort(std::span<const uint8_t> bytes, std::span<const ByteRange> secret)
 {
-    if (!port_.isOpen())
+    if (!active_->isOpen())
         return;
-    port_.write(bytes);
+    active_->write(bytes);
     if (holdSentTrace_ && trace_ != nullptr && secret.empty())
         heldSentTrace_.emplace_back(bytes.begin(), bytes.end());
     else

@@ -1,6 +1,6 @@
 #pragma once
 // The link to the panel below the protocol: the link settings, opening and closing the serial
-// port with them, the modem on a modem link, and the one path by which frames go out. What it
+// port (or the network port, for a link URL) with them, the modem on a modem link, and the one path by which frames go out. What it
 // shows (status texts, button captions, whether the protocol's timers exist) is kept in a
 // LinkStatus and announced to the observer, so the main window and the command line only show it.
 
@@ -42,19 +42,25 @@ public:
     PanelLink(const PanelLink&) = delete;
     PanelLink& operator=(const PanelLink&) = delete;
 
+    // The port that opens link URLs (tcp://, rfc2217://, ...); without one a URL is opened on the
+    // serial port, which will not find it. It must outlive the link.
+    void setNetworkPort(SerialPort* port);
     void setObserver(LinkObserver* observer) { observer_ = observer; }
     void setDataHandler(DataHandler handler) { dataHandler_ = std::move(handler); }
     // Trace every byte on the line; null switches the trace off.
     void setTrace(LineTrace* trace, TraceClock clock);
-    // For this run only (the command line, a simulated panel): the link mode on the device (a path
-    // or "COMn") instead of the stored choice, which stays as it is. Call after load(); a source
-    // chosen with changeSource() ends it.
+    // For this run only (the command line, a simulated panel): the link mode on the device (a path,
+    // "COMn" or a link URL) instead of the stored choice, which stays as it is, in the store and in
+    // settings(). Call after load(); a source chosen with changeSource() ends it.
     void overridePort(LinkMode mode, std::string device);
+    // The device of this run's override; empty when the stored choice is used.
+    const std::string& overriddenDevice() const { return device_; }
 
     // Reads the Port, Dialer and Modem keys and hands the dialler and modem settings on.
     void load();
     const LinkSettings& settings() const { return settings_; }
-    LinkMode mode() const { return settings_.port.mode; }
+    // The link mode in use: this run's override, else the stored one.
+    LinkMode mode() const { return device_.empty() ? settings_.port.mode : overrideMode_; }
 
     // Opening the link: closes it if open, sets the captions and status for the link mode, opens
     // the port at 300 (modem) or 9600 (direct) baud, 8N1, initialises a modem and creates the
@@ -104,8 +110,11 @@ private:
     void setCaptions(const std::string& dial, const std::string& hangup);
     void statusChanged();
     std::string deviceName() const;
+    std::string portStatusText(const std::string& device, int32_t baud) const;
 
     SerialPort& port_;
+    SerialPort* networkPort_ = nullptr;
+    SerialPort* active_ = &port_; // the one opened last
     SettingsStore& store_;
     LinkTexts texts_;
     LinkSettings settings_;
@@ -116,6 +125,7 @@ private:
     LineTrace* trace_ = nullptr;
     TraceClock traceClock_;
     std::string device_;
+    LinkMode overrideMode_ = LinkMode::None;
     bool holdSentTrace_ = false;
     std::vector<std::vector<uint8_t>> heldSentTrace_;
 };

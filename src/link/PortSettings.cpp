@@ -68,6 +68,8 @@ PortSettings readPortKey(const SettingsStore& store)
         s.portName = *name;
     if (auto device = store.readText(kPortKey, kPortDeviceValue))
         s.devicePath = *device;
+    if (auto url = store.readText(kPortKey, kPortUrlValue))
+        s.networkUrl = *url;
     for (const auto& value : kIntegerValues) {
         if (auto stored = store.readInteger(kPortKey, value.name))
             s.*value.field = value.check ? value.check(*stored) : *stored;
@@ -80,6 +82,7 @@ void writePortKey(SettingsStore& store, const PortSettings& s)
     store.writeInteger(kPortKey, kPortDev, static_cast<int32_t>(s.mode));
     store.writeText(kPortKey, kComPort, s.portName);
     store.writeText(kPortKey, kPortDeviceValue, s.devicePath);
+    store.writeText(kPortKey, kPortUrlValue, s.networkUrl);
     for (const auto& value : kIntegerValues)
         store.writeInteger(kPortKey, value.name, s.*value.field);
 }

@@ -18,6 +18,7 @@ enum class LinkMode : uint8_t {
 inline constexpr std::string_view kPortKey = "Software\\Security\\Port";
 
 inline constexpr std::string_view kPortDeviceValue = "PortDevice";
+inline constexpr std::string_view kPortUrlValue = "PortUrl";
 
 inline constexpr int32_t kModemBaud = 300;
 inline constexpr int32_t kDirectBaud = 9600;
@@ -36,6 +37,9 @@ struct PortSettings {
     // the machine lists today, which changes when adapters are plugged in another order. Empty: the
     // port number's device.
     std::string devicePath;
+    // A network link to an IP-to-serial converter, as its URL (LinkUrl.h); when set, it is opened
+    // instead of a serial device. Empty: a serial device.
+    std::string networkUrl;
 
     bool operator==(const PortSettings&) const = default;
 };

@@ -39,6 +39,10 @@ public:
     // Raises or drops DTR while the port is open; a modem lets go of its call when DTR drops.
     // A port without the line ignores it.
     virtual void setDataTerminalReady(bool) {}
+
+    // After the lost handler was called: what happened, in the port's own words, where it knows
+    // more than that the device went away (a network link names the converter and the cause).
+    virtual std::optional<std::string> lostReason() const { return std::nullopt; }
 };
 
 } // namespace kvt

@@ -37,11 +37,11 @@ std::optional<size_t> findSourceEntry(const std::vector<SourceEntry>& list, Link
 SourceChoice chooseSourceEntry(const SourceEntry& entry)
 {
     switch (entry.mode) {
-    case LinkMode::Modem: return {LinkMode::Modem, entry.portNumber, kModemBaud, true, {}};
-    case LinkMode::Direct: return {LinkMode::Direct, entry.portNumber, kDirectBaud, true, {}};
+    case LinkMode::Modem: return {LinkMode::Modem, entry.portNumber, kModemBaud, true, {}, {}};
+    case LinkMode::Direct: return {LinkMode::Direct, entry.portNumber, kDirectBaud, true, {}, {}};
     case LinkMode::None: break;
     }
-    return {LinkMode::None, 0, kNoneBaud, false, {}};
+    return {LinkMode::None, 0, kNoneBaud, false, {}, {}};
 }
 
 } // namespace kvt

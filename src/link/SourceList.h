@@ -37,6 +37,8 @@ struct SourceChoice {
     bool autoOpen = false;
     // The device's stable path when the machine's list named one (see PortSettings::devicePath).
     std::string devicePath;
+    // The converter's URL for a network link (see PortSettings::networkUrl).
+    std::string networkUrl;
 
     bool operator==(const SourceChoice&) const = default;
 };

@@ -29,6 +29,7 @@ public:
     void setReceiveHandler(ReceiveHandler handler) override { handler_ = std::move(handler); }
     void setLostHandler(LostHandler handler) override { lostHandler_ = std::move(handler); }
     void setDataTerminalReady(bool on) override { dtr = on; }
+    std::optional<std::string> lostReason() const override { return reasonWhenLost; }
 
     // The device goes away: the port closes itself and says so.
     void lose()
@@ -52,6 +53,7 @@ public:
     }
 
     std::optional<std::string> failOpen;
+    std::optional<std::string> reasonWhenLost;
     bool carrier = true;
     bool dtr = false;
     std::string openedName;

@@ -119,7 +119,7 @@ TEST(LinkSettings, ValueOfTheWrongKindTakesTheDefault)
 TEST(LinkSettings, EachKeyIsWrittenInFullAndReadsBack)
 {
     LinkSettings s;
-    s.port = {LinkMode::Modem, "COM4", 4, 9600, 0, 7, 2, "/dev/serial/by-id/usb-adapter-port0"};
+    s.port = {LinkMode::Modem, "COM4", 4, 9600, 0, 7, 2, "/dev/serial/by-id/usb-adapter-port0", "rfc2217://conv:2217"};
     s.dialer.maxDialTries = 3;
     s.dialer.retryWaitSeconds = 30;
     s.dialer.abortOn = {true, false, true, false, true};
@@ -131,10 +131,11 @@ TEST(LinkSettings, EachKeyIsWrittenInFullAndReadsBack)
     writePortKey(store, s.port);
     writeDialerKey(store, s.dialer);
     writeModemKey(store, s.modem);
-    EXPECT_EQ(store.size(), 8u + 7u + 17u);
+    EXPECT_EQ(store.size(), 9u + 7u + 17u);
     EXPECT_EQ(store.readInteger(kPort, "PortDev"), 1);
     EXPECT_EQ(store.readText(kPort, "ComPort"), "COM4");
     EXPECT_EQ(store.readText(kPort, "PortDevice"), "/dev/serial/by-id/usb-adapter-port0");
+    EXPECT_EQ(store.readText(kPort, "PortUrl"), "rfc2217://conv:2217");
     EXPECT_EQ(store.readInteger(kDialer, "AbortOnVoice"), 1);
     EXPECT_EQ(store.readInteger(kDialer, "AbortOnNoDialTone"), 0);
     EXPECT_EQ(store.readText(kModem, "Hangup"), "+++~~~ATH0^M");

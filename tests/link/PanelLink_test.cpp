@@ -296,6 +296,86 @@ TEST_F(ModemLink, AConfirmedHangUpKeepsTheLine)
     EXPECT_EQ(observer.hangups, std::vector<ModemDialogue::HangupOutcome>{ModemDialogue::HangupOutcome::HungUp});
 }
 
+// A link URL goes to the network port, a device to the serial port; the choice is stored as the URL
+// beside the other Port values, and the status names the URL (with the line settings where the
+// converter takes them).
+class NetworkLink : public PanelLinkTest {
+protected:
+    NetworkLink() { link.setNetworkPort(&network); }
+    // The link outlives this fixture's port: it lets go of it first.
+    ~NetworkLink() override { link.setNetworkPort(nullptr); }
+    FakeSerialPort network;
+};
+
+TEST_F(NetworkLink, AUrlOpensTheNetworkPortAndIsStored)
+{
+    const struct {
+        const char* url;
+        const char* status;
+    } cases[] = {
+        {"tcp://127.0.0.1:4001", "tcp://127.0.0.1:4001"},
+        {"rfc2217://[::1]:2217", "rfc2217://[::1]:2217 N 8 1 9600"},
+    };
+    storeModemLink(3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        link.load();
+        SourceChoice choice{LinkMode::Direct, 0, kDirectBaud, true, {}, c.url};
+        EXPECT_EQ(link.changeSource(choice), std::nullopt);
+        EXPECT_EQ(network.openedName, c.url);
+        EXPECT_EQ(network.openedBaud, 9600);
+        EXPECT_EQ(port.opens, 0);
+        EXPECT_EQ(store.readText(kPort, "PortUrl"), c.url);
+        EXPECT_EQ(store.readInteger(kPort, "PortDev"), 2);
+        // The serial port's values stay beside the URL.
+        EXPECT_EQ(store.readText(kPort, "ComPort"), "COM3");
+        EXPECT_EQ(store.readInteger(kPort, "PortID"), 3);
+        EXPECT_EQ(link.status().panel(StatusPanel::Port), c.status);
+
+        // Frames go out on it, and its bytes come in with its carrier state.
+        const uint8_t frame[] = {0x1B, 0x6A};
+        link.send(frame);
+        ASSERT_EQ(network.written.size(), 1u);
+        network.carrier = false;
+        network.deliver("\x1b");
+        EXPECT_EQ(carriers.back(), false);
+        network.written.clear();
+        network.carrier = true;
+    }
+    // Loaded again at the next start.
+    PanelLink again{port, store};
+    again.setNetworkPort(&network);
+    again.load();
+    EXPECT_EQ(again.settings().port.networkUrl, "rfc2217://[::1]:2217");
+    EXPECT_EQ(again.open(), std::nullopt);
+    EXPECT_EQ(network.openedName, "rfc2217://[::1]:2217");
+
+    // Back to a serial device: the URL is forgotten and the serial port opened.
+    EXPECT_EQ(link.changeSource(SourceChoice{LinkMode::Direct, 2, kDirectBaud, true, {}, {}}), std::nullopt);
+    EXPECT_EQ(store.readText(kPort, "PortUrl"), "");
+    EXPECT_EQ(port.openedName, "COM2");
+    EXPECT_FALSE(network.isOpen());
+}
+
+TEST_F(NetworkLink, AFailureAndADropAreToldInTheNetworkPortsWords)
+{
+    link.load();
+    link.overridePort(LinkMode::Direct, "tcp://127.0.0.1:9");
+    network.failOpen = "127.0.0.1:9: the connection was refused (nothing listens on that port)";
+    EXPECT_EQ(link.open(), "Cannot open 127.0.0.1:9: the connection was refused (nothing listens on that port)");
+    EXPECT_FALSE(link.isOpen());
+
+    network.failOpen.reset();
+    ASSERT_EQ(link.open(), std::nullopt);
+    network.reasonWhenLost = "127.0.0.1:9: the connection was lost";
+    network.lose();
+    EXPECT_FALSE(link.isOpen());
+    EXPECT_EQ(observer.lost, 1);
+    ASSERT_EQ(observer.messages.size(), 1u);
+    EXPECT_EQ(observer.messages.back().text, "127.0.0.1:9: the connection was lost");
+    EXPECT_EQ(link.status().panel(StatusPanel::State), "127.0.0.1:9: the connection was lost");
+}
+
 TEST_F(PanelLinkTest, ChangedSettingsAreStoredAndHandedOn)
 {
     storeModemLink(1);

@@ -53,9 +53,9 @@ TEST(SourceList, CurrentLinkSelectsItsEntry)
 TEST(SourceList, ChoosingAnEntrySetsModePortBaudAndOpening)
 {
     const auto list = listFor({3});
-    EXPECT_EQ(chooseSourceEntry(list[0]), (SourceChoice{LinkMode::None, 0, 19200, false, {}}));
-    EXPECT_EQ(chooseSourceEntry(list[1]), (SourceChoice{LinkMode::Modem, 3, 300, true, {}}));
-    EXPECT_EQ(chooseSourceEntry(list[2]), (SourceChoice{LinkMode::Direct, 3, 9600, true, {}}));
+    EXPECT_EQ(chooseSourceEntry(list[0]), (SourceChoice{LinkMode::None, 0, 19200, false, {}, {}}));
+    EXPECT_EQ(chooseSourceEntry(list[1]), (SourceChoice{LinkMode::Modem, 3, 300, true, {}, {}}));
+    EXPECT_EQ(chooseSourceEntry(list[2]), (SourceChoice{LinkMode::Direct, 3, 9600, true, {}, {}}));
 }
 
 } // namespace

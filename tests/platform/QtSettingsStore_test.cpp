@@ -1,4 +1,5 @@
 #include "QtTestApp.h"
+#include "link/CertificateTrust.h"
 #include "link/LinkSettings.h"
 #include "platform/QtSettingsStore.h"
 
@@ -58,7 +59,8 @@ TEST_F(QtSettingsStoreTest, KeysBecomeGroupsUnderTheOrganisation)
 TEST_F(QtSettingsStoreTest, LinkSettingsRoundTrip)
 {
     LinkSettings s;
-    s.port = {LinkMode::Direct, "COM3", 3, 9600, 0, 8, 1, "/dev/serial/by-id/usb-adapter-port0"};
+    s.port = {LinkMode::Direct,      "COM3", 3, 9600, 0, 8, 1, "/dev/serial/by-id/usb-adapter-port0",
+              "rfc2217://[::1]:2217"};
     s.dialer.maxDialTries = 4;
     s.modem.initCmd = "AT&F^M";
     {
@@ -68,6 +70,21 @@ TEST_F(QtSettingsStoreTest, LinkSettingsRoundTrip)
         writeModemKey(store, s.modem);
     }
     EXPECT_EQ(loadLinkSettings(QtSettingsStore()), s);
+}
+
+// Accepted certificates are kept under the converter's address, brackets and colons included.
+TEST_F(QtSettingsStoreTest, CertificatePinsKeepTheirAddresses)
+{
+    const std::string fingerprint(95, 'A');
+    {
+        QtSettingsStore store;
+        CertificatePins(store).pin("[::1]:4001", fingerprint);
+        CertificatePins(store).pin("converter.site:4001", "x");
+    }
+    QtSettingsStore store;
+    EXPECT_EQ(store.readText(kPinnedCertificatesKey, "[::1]:4001"), fingerprint);
+    EXPECT_EQ(store.readText(kPinnedCertificatesKey, "converter.site:4001"), "x");
+    EXPECT_EQ(store.readText(kPinnedCertificatesKey, "[::1]:4002"), std::nullopt);
 }
 
 } // namespace

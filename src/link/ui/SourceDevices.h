@@ -37,6 +37,13 @@ struct SourceRow {
     std::string devicePath;
     std::string description;
     bool extra = false;
+    bool network = false; // reached through a converter at the address the dialog asks for
+};
+
+// The captions of the two network entries.
+struct NetworkSourceCaptions {
+    std::string direct = "Direct via network";
+    std::string modem = "Modem via network";
 };
 
 // What the confirmed dialog hands the main window.
@@ -45,20 +52,27 @@ struct SourceSelection {
     bool extra = false;  // for this run only: nothing is stored
 };
 
-// "None", the modem and the direct entries of the devices (numbers 1 to 16), then the extras.
+// "None", the modem and the direct entries of the devices (numbers 1 to 16), the direct and modem
+// entries of a network link, then the extras.
 std::vector<SourceRow> buildSourceRows(const std::vector<SerialDevice>& devices, const std::vector<ExtraSource>& extras,
-                                       const SourceCaptions& captions = {});
+                                       const SourceCaptions& captions = {},
+                                       const NetworkSourceCaptions& networkCaptions = {});
 
-// The row that stands for the stored link: "None" for no link; the stored device under the number
-// it has today; without a stored device, the mode and port number. Nothing when the stored device
-// (or, without one, the port) is not there.
-std::optional<std::size_t> findCurrentSourceRow(const std::vector<SourceRow>& rows, const PortSettings& port);
+// The row that stands for the link in use: the extra entry of this run's device when one stands in
+// (`overriddenDevice`, PanelLink::overriddenDevice()); else the stored link: "None" for no link; the
+// network entry of its mode for a stored URL; the stored device under the number it has today;
+// without a stored device, the mode and port number. Nothing when the stored device (or, without
+// one, the port) is not there.
+std::optional<std::size_t> findCurrentSourceRow(const std::vector<SourceRow>& rows, const PortSettings& port,
+                                                const std::string& overriddenDevice = {});
 
-SourceSelection selectSourceRow(const SourceRow& row);
+// `networkUrl`: the address field's URL, for a network row.
+SourceSelection selectSourceRow(const SourceRow& row, const std::string& networkUrl = {});
 
 // The Source dialog confirmed: an extra entry opens its device for this run; any other choice is
-// stored under the Port key with its device path, and the link is opened again on that device.
-// Returns the reason when the port cannot be opened.
+// stored under the Port key with its device path or URL, and the link is opened again on it. The
+// choice of the link that is open already changes nothing. Returns the reason when the port cannot
+// be opened.
 std::optional<std::string> applySourceSelection(PanelLink& link, const SourceSelection& selection);
 
 } // namespace kvt

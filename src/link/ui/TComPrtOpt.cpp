@@ -1,11 +1,13 @@
 #include "link/ui/TComPrtOpt.h"
 
+#include "link/LinkUrl.h"
 #include "link/ui/MachineSerialDevices.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -63,6 +65,15 @@ void TComPrtOpt::build()
     deviceInfo_ = new QLabel;
     deviceInfo_->setObjectName("DeviceInfo");
     deviceInfo_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    address_ = new QComboBox;
+    address_->setObjectName("NetAddress");
+    address_->setEditable(true);
+    address_->setInsertPolicy(QComboBox::NoInsert);
+    address_->lineEdit()->setPlaceholderText(QStringLiteral("rfc2217://HOST:PORT"));
+    address_->setEditText(QString::fromStdString(current_.networkUrl));
+    connect(address_, &QComboBox::editTextChanged, this, [this] { SourceListChange(); });
+    addressError_ = new QLabel;
+    addressError_->setObjectName("NetAddressError");
 
     auto* buttons = new QDialogButtonBox;
     done_ = buttons->addButton(QStringLiteral("Done"), QDialogButtonBox::AcceptRole);
@@ -76,6 +87,8 @@ void TComPrtOpt::build()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     layout->addWidget(deviceInfo_);
+    layout->addWidget(address_);
+    layout->addWidget(addressError_);
     layout->addStretch(1);
     layout->addWidget(buttons);
 }
@@ -88,26 +101,67 @@ void TComPrtOpt::textsRestored()
     list_->clear();
     for (const SourceRow& row : rows_)
         list_->addItem(rowText(row));
-    const auto current = findCurrentSourceRow(rows_, current_);
+    list_->blockSignals(false);
+    selectCurrent();
+}
+
+void TComPrtOpt::selectCurrent()
+{
+    const auto current = findCurrentSourceRow(rows_, current_, overriddenDevice_);
+    list_->blockSignals(true);
     list_->setCurrentIndex(current ? static_cast<int>(*current) : -1);
     list_->blockSignals(false);
     SourceListChange();
 }
 
-void TComPrtOpt::SourceListChange()
+void TComPrtOpt::setRecentAddresses(const std::vector<std::string>& urls)
+{
+    const QString text = address_->currentText();
+    address_->blockSignals(true);
+    address_->clear();
+    for (const std::string& url : urls)
+        address_->addItem(QString::fromStdString(url));
+    address_->setEditText(text.isEmpty() && !urls.empty() ? QString::fromStdString(urls.front()) : text);
+    address_->blockSignals(false);
+    SourceListChange();
+}
+
+void TComPrtOpt::setOverriddenDevice(const std::string& device)
+{
+    overriddenDevice_ = device;
+    selectCurrent();
+}
+
+const SourceRow* TComPrtOpt::selectedRow() const
 {
     const int index = list_->currentIndex();
-    done_->setEnabled(index >= 0);
-    const bool known = index >= 0 && static_cast<std::size_t>(index) < rows_.size();
-    deviceInfo_->setText(known ? QString::fromStdString(rows_[static_cast<std::size_t>(index)].devicePath) : QString());
+    if (index < 0 || static_cast<std::size_t>(index) >= rows_.size())
+        return nullptr;
+    return &rows_[static_cast<std::size_t>(index)];
+}
+
+void TComPrtOpt::SourceListChange()
+{
+    const SourceRow* row = selectedRow();
+    const bool network = row != nullptr && row->network;
+    address_->setEnabled(network);
+    const LinkUrlParse url = parseLinkUrl(address_->currentText().trimmed().toStdString());
+    addressError_->setText(network && !url.url ? QString::fromStdString(url.error) : QString());
+    done_->setEnabled(row != nullptr && (!network || url.url));
+    deviceInfo_->setText(row != nullptr ? QString::fromStdString(row->devicePath) : QString());
 }
 
 std::optional<SourceSelection> TComPrtOpt::selection() const
 {
-    const int index = list_->currentIndex();
-    if (index < 0 || static_cast<std::size_t>(index) >= rows_.size())
+    const SourceRow* row = selectedRow();
+    if (row == nullptr)
         return std::nullopt;
-    return selectSourceRow(rows_[static_cast<std::size_t>(index)]);
+    if (!row->network)
+        return selectSourceRow(*row);
+    const LinkUrlParse url = parseLinkUrl(address_->currentText().trimmed().toStdString());
+    if (!url.url)
+        return std::nullopt;
+    return selectSourceRow(*row, formatLinkUrl(*url.url));
 }
 
 } // namespace kvt::ui

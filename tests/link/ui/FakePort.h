@@ -12,6 +12,7 @@ public:
         openedName = portName;
         openedBaud = baud;
         open_ = true;
+        ++opens;
         return std::nullopt;
     }
     void close() override { open_ = false; }
@@ -22,6 +23,7 @@ public:
 
     std::string openedName;
     int32_t openedBaud = 0;
+    int opens = 0;
 
 private:
     bool open_ = false;

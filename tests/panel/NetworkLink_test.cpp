@@ -1,0 +1,210 @@
+// `kvt16 panel ...` through the real ser2net in front of the simulated panel's pseudo-terminal:
+// raw TCP and telnet with COM-port control, data bytes of 0xFF, and the ways a connection fails.
+
+#include "PanelFixture.h"
+#include "Ser2netProcess.h"
+
+#include "model/MiscRecord.h"
+#include "model/OutputRecord.h"
+
+#include <chrono>
+#include <thread>
+
+namespace kvt::test {
+namespace {
+
+class NetworkLink : public PanelFixture {
+protected:
+    void startConverter()
+    {
+        startSim({"--trace", "sim.trc"});
+        converter = std::make_unique<Ser2netProcess>(folder, std::filesystem::read_symlink(folder / link));
+        ASSERT_TRUE(converter->ready()) << read("ser2net.log");
+    }
+    std::string rawUrl() const { return "tcp://127.0.0.1:" + std::to_string(converter->rawPort()); }
+    std::string telnetUrl() const { return "rfc2217://127.0.0.1:" + std::to_string(converter->telnetPort()); }
+
+    ProgramResult panelAt(const std::string& url, const std::string& command, const std::string& site,
+                          std::vector<std::string> more = {})
+    {
+        std::vector<std::string> args{"panel", command, "--port", url, "--site", site, "--login", "VIZUZ"};
+        args.insert(args.end(), more.begin(), more.end());
+        return runProgram(args, folder);
+    }
+
+    void TearDown() override { converter.reset(); }
+
+    std::unique_ptr<Ser2netProcess> converter;
+};
+
+TEST_F(NetworkLink, WrittenOverOneKindAndReadBackOverTheOther)
+{
+    // 255 in the image: the written block carries a data byte of 0xFF, which telnet doubles; a byte
+    // doubled or lost on the way would fail the frame's check or shift what is stored.
+    makeSite("changed.C16", {"Misc_Class[0].ZoneActivationTimeout=255", "Output_Class[1].StatusMessage=9"});
+    makeSite("fresh.C16");
+    startConverter();
+    const struct {
+        const char* what;
+        std::string writeUrl;
+        std::string readUrl;
+    } cases[] = {
+        {"write over telnet, read raw", telnetUrl(), rawUrl()},
+        {"write raw, read over telnet", rawUrl(), telnetUrl()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProgramResult written = panelAt(c.writeUrl, "write", "changed.C16");
+        ASSERT_EQ(written.exitCode, 0) << written.err;
+        EXPECT_EQ(written.out, "checks: " + checksOf("changed.C16") + "\n");
+
+        const ProgramResult back = panelAt(c.readUrl, "read", "fresh.C16", {"--out", "back.C16"});
+        ASSERT_EQ(back.exitCode, 0) << back.err;
+        const auto site = loadSite("back.C16");
+        EXPECT_EQ(site->panel.misc.record(0).number(MiscRecord::ZoneActivationTimeout), 255u);
+        EXPECT_EQ(site->panel.outputs.record(1).number(OutputRecord::StatusMessage), 9u);
+        // The panel was changed back for the next case.
+        ASSERT_EQ(panelAt(rawUrl(), "write", "fresh.C16").exitCode, 0);
+    }
+}
+
+TEST_F(NetworkLink, InfoOverBothKinds)
+{
+    makeSite("site.C16", {"securityCode=12345678"});
+    startSim({"--code", "12345678"});
+    converter = std::make_unique<Ser2netProcess>(folder, std::filesystem::read_symlink(folder / link));
+    ASSERT_TRUE(converter->ready()) << read("ser2net.log");
+    for (const std::string& url : {rawUrl(), telnetUrl()}) {
+        SCOPED_TRACE(url);
+        const ProgramResult r = panelAt(url, "info", "site.C16");
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out.substr(0, 26), "type 6\nversion 6.20\nchecks");
+        EXPECT_NE(r.out.find("code: accepted\n"), std::string::npos);
+    }
+}
+
+// A Hayes modem on the converter's serial port, set to 300 baud through COM-port control.
+TEST_F(NetworkLink, TheModemIsDialledThroughTheConverter)
+{
+    makeSite("site.C16");
+    startSim({"--modem", "--trace", "sim.trc"});
+    converter = std::make_unique<Ser2netProcess>(folder, std::filesystem::read_symlink(folder / link));
+    ASSERT_TRUE(converter->ready()) << read("ser2net.log");
+    const ProgramResult r = panelAt(telnetUrl(), "info", "site.C16", {"--modem", "--phone", "5551234"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, 20), "type 6\nversion 6.20\n");
+    const std::string trace = read("sim.trc");
+    EXPECT_NE(trace.find(" RX 41 54 44 54 35 35 35 31 32 33 34"), std::string::npos); // ATDT5551234
+    EXPECT_NE(trace.find(" RX 41 54 48 30"), std::string::npos);                      // ATH0
+}
+
+TEST_F(NetworkLink, ASecondClientIsTurnedAwayWithTheConvertersReason)
+{
+    makeSite("site.C16");
+    startConverter();
+    for (const std::string& url : {rawUrl(), telnetUrl()}) {
+        SCOPED_TRACE(url);
+        const uint16_t port = static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
+        LoopbackClient first(port);
+        ASSERT_TRUE(first.connected());
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const ProgramResult r = panelAt(url, "info", "site.C16");
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(
+            r.err.find("127.0.0.1:" + std::to_string(port) + ": the converter says another client holds the port"),
+            std::string::npos)
+            << r.err;
+    }
+}
+
+TEST_F(NetworkLink, NothingListening)
+{
+    makeSite("site.C16");
+    const uint16_t port = freeLoopbackPort();
+    const ProgramResult r = panelAt("tcp://127.0.0.1:" + std::to_string(port), "info", "site.C16");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(
+        r.err.find("127.0.0.1:" + std::to_string(port) + ": the connection was refused (nothing listens on that port)"),
+        std::string::npos)
+        << r.err;
+}
+
+TEST_F(NetworkLink, AListenerThatNeverAnswersEndsInBoundedTime)
+{
+    makeSite("site.C16");
+    SilentListener silent;
+    for (const char* scheme : {"tcp", "rfc2217"}) {
+        SCOPED_TRACE(scheme);
+        const auto started = std::chrono::steady_clock::now();
+        const ProgramResult r =
+            panelAt(std::string(scheme) + "://127.0.0.1:" + std::to_string(silent.port()), "info", "site.C16");
+        const auto took = std::chrono::steady_clock::now() - started;
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("127.0.0.1:" + std::to_string(silent.port()) + ": no answer within 5 seconds"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_LT(took, std::chrono::seconds(10));
+    }
+}
+
+// TLS in front of both kinds: the certificate is checked against a CA file or a given fingerprint;
+// an unknown, changed or untrusted one is refused with what was offered.
+TEST_F(NetworkLink, TlsCertificatesAreCheckedBeforeAnythingIsSent)
+{
+    makeSite("site.C16");
+    const TlsFiles tls = makeSelfSignedCertificate(folder, "converter");
+    const TlsFiles stranger = makeSelfSignedCertificate(folder, "stranger");
+    ASSERT_FALSE(tls.fingerprint.empty());
+    ASSERT_FALSE(stranger.fingerprint.empty());
+    startSim();
+    converter = std::make_unique<Ser2netProcess>(folder, std::filesystem::read_symlink(folder / link), &tls);
+    ASSERT_TRUE(converter->ready()) << read("ser2net.log");
+    const std::string rawAddress = "127.0.0.1:" + std::to_string(converter->tlsRawPort());
+    const std::string raw = "tls+tcp://" + rawAddress;
+    const std::string telnet = "tls+rfc2217://127.0.0.1:" + std::to_string(converter->tlsTelnetPort());
+
+    const struct {
+        const char* what;
+        std::string url;
+        std::vector<std::string> options;
+        std::string failure; // empty: it connects
+    } cases[] = {
+        {"CA file, raw", raw, {"--ca", tls.certificate.string()}, {}},
+        {"fingerprint, telnet", telnet, {"--fingerprint", tls.fingerprint}, {}},
+        {"another CA",
+         raw,
+         {"--ca", stranger.certificate.string()},
+         rawAddress + ": the TLS certificate does not check against the CA file"},
+        {"another fingerprint",
+         raw,
+         {"--fingerprint", stranger.fingerprint},
+         rawAddress + ": the TLS certificate has changed: accepted was " + stranger.fingerprint + ", offered is " +
+             tls.fingerprint + "; the connection was refused"},
+        {"nothing to check against",
+         raw,
+         {},
+         rawAddress + ": the TLS certificate is unknown (SHA-256 " + tls.fingerprint + "); it was not accepted"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProgramResult r = panelAt(c.url, "info", "site.C16", c.options);
+        if (c.failure.empty()) {
+            EXPECT_EQ(r.exitCode, 0) << r.err;
+            EXPECT_EQ(r.out.substr(0, 7), "type 6\n");
+        } else {
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_NE(r.err.find(c.failure), std::string::npos) << r.err;
+        }
+    }
+}
+
+TEST_F(NetworkLink, ABadAddressIsAUsageError)
+{
+    makeSite("site.C16");
+    const ProgramResult r = panelAt("tcp://127.0.0.1", "info", "site.C16");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("--port tcp://127.0.0.1: the port is missing (HOST:PORT)"), std::string::npos) << r.err;
+}
+
+} // namespace
+} // namespace kvt::test
