@@ -2,6 +2,7 @@
 
 #include "app/RoutedSerialPort.h"
 #include "app/TAboutBox.h"
+#include "app/TGuideForm.h"
 #include "app/TMainForm.h"
 #include "app/TSplashScreen.h"
 #include "locale/MessageTable.h"
@@ -40,6 +41,7 @@ std::vector<FormTexts> allWindowTexts(ui::TDMod& dataModule)
     all.push_back(TMainForm(dataModule, services).texts());
     all.push_back(TSplashScreen(dataModule).texts());
     all.push_back(TAboutBox(dataModule).texts());
+    all.push_back(TGuideForm(dataModule, {}).texts());
     all.push_back(messageTableTexts());
     const auto add = [&all](std::vector<FormTexts> more) { all.insert(all.end(), more.begin(), more.end()); };
     add(ui::linkUiFormTexts(dataModule));

@@ -33,6 +33,7 @@
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <iostream>
@@ -237,6 +238,16 @@ void editorPictures(Camera& camera, ui::TDMod& dataModule)
     hub.timesForm().hide();
     hub.picker().startPick(0x05);
     camera.take(hub.picker(), "editor-time-zone-picker");
+
+    // A login that may look but not change sees the fields read-only.
+    OperatorLogin viewer = login;
+    viewer.Rights[indexOf(Right::ChangeConfiguration)] = 0;
+    ui::TIntermed lookOnly(
+        dataModule, panel, viewer, [] {}, nullptr);
+    if (std::unique_ptr<QDialog> zones = lookOnly.createEditor("ZoneBtn")) {
+        camera.take(*zones, "editor-read-only");
+        zones->hide();
+    }
 }
 
 void mainWindowPictures(Camera& camera, ui::TDMod& dataModule)
@@ -277,6 +288,18 @@ void mainWindowPictures(Camera& camera, ui::TDMod& dataModule)
         return form.protocol().referenceValid() && form.protocol().indicators().pressedButton() == SpeedButton::None;
     });
     camera.take(form, "main-connected-after-read");
+
+    // Two zones edited since the read: the TO Panel question lists them, and is answered No.
+    for (const char* edit : {"Zone_Class[0].Description=Front door", "Zone_Class[0].EntryDelay=45",
+                             "Zone_Class[1].Description=Hall PIR", "Zone_Class[1].EntryDelay=30"})
+        applyAssignment(edit, form.site().details, form.site().panel);
+    QTimer::singleShot(0, [&camera] {
+        if (QWidget* question = QApplication::activeModalWidget()) {
+            camera.take(*question, "to-panel-question");
+            question->close();
+        }
+    });
+    child<QAbstractButton>(form, "UpBtn")->click();
     livePictures(camera, dataModule, form);
     form.protocol().closeProgram();
     dialogPictures(camera, dataModule, form);

@@ -21,6 +21,7 @@ QString versionLine(const std::string& name, const char* version)
 TAboutBox::TAboutBox(ui::TDMod& dataModule, QWidget* parent) : QDialog(parent), texts_(dataModule, "ABOUT")
 {
     setObjectName(QStringLiteral("AboutBox"));
+    setProperty("textSection", QStringLiteral("ABOUT"));
     setWindowTitle(QStringLiteral("About"));
     const VersionInformation& version = dataModule.version();
     auto* product = new QLabel(versionLine(version.productName, KVT16_VERSION));

@@ -1,10 +1,15 @@
 #include "app/TMainForm.h"
 
+#include "app/GuideKey.h"
+#include "app/TGuideForm.h"
+
 #include "database/ui/TFileDlg.h"
 #include "events/ui/TEvForm.h"
 #include "history/SiteHistory.h"
 #include "logins/DatabaseStartup.h"
 #include "logins/LoginTableStore.h"
+#include "shell/GuideSections.h"
+#include "shell/ToPanelPreview.h"
 #include "ui/MessageBoxes.h"
 
 #include <QAction>
@@ -71,6 +76,8 @@ TMainForm::TMainForm(ui::TDMod& dataModule, MainFormServices services, QWidget* 
     : QMainWindow(parent), dataModule_(dataModule), services_(std::move(services)), texts_(dataModule, "MAIN FORM")
 {
     setObjectName(QStringLiteral("MainForm"));
+    setProperty("textSection", QStringLiteral("MAIN FORM"));
+    QApplication::instance()->installEventFilter(new GuideKey(dataModule_, this));
     tickTimer_ = new QTimer(this);
     tickTimer_->setInterval(kTickMilliseconds);
     tickTimer_->setTimerType(Qt::PreciseTimer);
@@ -79,6 +86,8 @@ TMainForm::TMainForm(ui::TDMod& dataModule, MainFormServices services, QWidget* 
     buildMenus();
     texts_.collectBuiltIn(*this);
     texts_.addList("MList.Items", kMList);
+    const ToPanelPreviewTexts toPanel = builtInToPanelPreviewTexts();
+    texts_.addList(kToPanelList, {toPanel.imageUnknown, toPanel.nothingChanges});
 
     // FormCreate: the language first, then the texts, then the caption from the hidden label.
     const std::string title = dataModule_.chooseStartupLanguage(services_.localeName, kBaseTitle);
@@ -240,6 +249,10 @@ void TMainForm::connectCommands()
     connect(EditExistingItem, &QAction::triggered, this, [this] { PasswordsClick(2); });
     connect(HeadingsItem, &QAction::triggered, this, [this] { HeadingsClick(); });
     connect(AboutItem, &QAction::triggered, this, [this] { AboutClick(); });
+    connect(GuideItem, &QAction::triggered, this, [this] {
+        TGuideForm guide(dataModule_, std::string(kGuideTitle), this);
+        guide.exec();
+    });
     connect(DialBtn, &QPushButton::clicked, this, [this] { DialBtnClick(); });
     connect(HangBtn, &QPushButton::clicked, this, [this] { HangBtnClick(); });
     connect(DownBtn, &QToolButton::clicked, this, [this] { DownBtnClick(); });

@@ -54,6 +54,8 @@ public:
     // The window caption's hidden label and the application title.
     static constexpr const char* kBaseTitle = "16 Voza Dudid Irezud - Evezarov";
     static constexpr const char* kApplicationTitle = "16 Daza Diravu & Voziviri";
+    // The notes below the TO Panel question (ToPanelPreviewTexts), a list of the window's texts.
+    static constexpr const char* kToPanelList = "ToPanelLst.Items";
 
     // FormCreate: builds the window, chooses the language and restores the texts.
     TMainForm(ui::TDMod& dataModule, MainFormServices services, QWidget* parent = nullptr);
@@ -297,6 +299,7 @@ private:
     QAction* SourceItem = nullptr;
     QAction* ModemItem = nullptr;
     QAction* DiallerItem = nullptr;
+    QAction* GuideItem = nullptr;
     QAction* AboutItem = nullptr;
 };
 

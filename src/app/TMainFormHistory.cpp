@@ -20,7 +20,7 @@ void TMainForm::recordTransfer(TransferKind kind, bool withConfiguration)
     transfer.time = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     transfer.operatorName = current_->name;
     transfer.kind = kind;
-    transfer.siteName = site_.name;
+    transfer.siteName = site_.recordName();
     if (const auto& identity = protocol_->identity()) {
         transfer.panelVersion = identity->version;
         transfer.panelChecks = identity->checks;
@@ -36,10 +36,11 @@ void TMainForm::recordTransfer(TransferKind kind, bool withConfiguration)
 
 void TMainForm::HistoryClick()
 {
-    ui::THistoryForm window(dataModule_, *history_, *current_, {site_.details, site_.panel, site_.name},
+    ui::THistoryForm window(dataModule_, *history_, *current_, {site_.details, site_.panel, site_.recordName()},
                             {[this] { return askToSaveFirst(); },
                              [this](const std::string& name) {
                                  site_.name = name;
+                                 site_.savedAs = name;
                                  siteReplaced(name + " " + mlist(9), true);
                              }},
                             this);

@@ -3,11 +3,12 @@
 #include "app/TMainForm.h"
 
 #include "events/ui/TEvForm.h"
-#include "image/PendingWrite.h"
+#include "editors/FieldCaptions.h"
 #include "link/TextLineTrace.h"
 #include "link/ui/SourceDevices.h"
 #include "link/ui/TDialProgress.h"
 #include "logins/OperatorRights.h"
+#include "shell/ToPanelPreview.h"
 #include "ui/MessageBoxes.h"
 
 #include "ui/QtText.h"
@@ -114,18 +115,29 @@ void TMainForm::HangBtnClick() { protocol_->hangup(); }
 
 void TMainForm::DownBtnClick() { protocol_->fromPanel(); }
 
+std::string TMainForm::toPanelChanges() const
+{
+    std::vector<FormTexts> captionTexts = FieldCaptions::builtInTexts();
+    for (FormTexts& texts : captionTexts)
+        dataModule_.restoreTexts(texts);
+    const ToPanelPreviewTexts builtIn = builtInToPanelPreviewTexts();
+    const auto text = [this](size_t index, const std::string& fallback) {
+        const std::string translated = texts_.item(kToPanelList, index);
+        return translated.empty() ? fallback : translated;
+    };
+    const bool imageKnown = protocol_->referenceValid() && protocol_->image() != nullptr;
+    return toPanelPreview(site_.details, site_.panel, imageKnown ? &protocol_->image()->reference() : nullptr,
+                          FieldCaptions(std::move(captionTexts)),
+                          {text(0, builtIn.imageUnknown), text(1, builtIn.nothingChanges)});
+}
+
 void TMainForm::UpBtnClick()
 {
     siteDetailsEdited();
-    std::string changes;
-    if (protocol_->referenceValid() && protocol_->image() != nullptr) {
-        // The panel's memory is known: the technician sees what goes before it goes.
-        for (const std::string& change :
-             pendingWriteChanges(site_.details, site_.panel, protocol_->image()->reference()))
-            changes += change + "\n";
-    }
+    // The technician sees what goes before it goes; a write cannot be taken back, so Enter is No.
     const UserMessage question{mlist(30), mlist(29), MessageIcon::Question};
-    if (ui::MessageBoxes::show(this, question, {BoxButton::Yes, BoxButton::No}, changes) == BoxButton::Yes)
+    if (ui::MessageBoxes::show(this, question, {BoxButton::Yes, BoxButton::No}, toPanelChanges(), BoxButton::No) ==
+        BoxButton::Yes)
         protocol_->toPanel();
     else
         speedButtonChanged(protocol_->indicators().pressedButton());

@@ -65,6 +65,7 @@ void TMainForm::NewBtnClick()
         return;
     runNewSiteSteps(*database_, site_.details, site_.panel);
     site_.name = mlist(0);
+    site_.savedAs.clear();
     siteReplaced(mlist(8), false);
     (Location->isEnabled() ? static_cast<QWidget*>(Location) : ConfigBtn)->setFocus();
 }
@@ -107,6 +108,7 @@ void TMainForm::LoadBtnClick()
         return;
     }
     site_.detailsModified = false;
+    site_.savedAs = siteNameFromSiteFile(file);
     showSiteDetails();
     protocol_->configurationLoaded();
     rememberConfigFolder(file);
@@ -132,6 +134,7 @@ bool TMainForm::SaveBtnClick()
         return false;
     }
     site_.detailsModified = false;
+    site_.savedAs = siteNameFromSiteFile(file);
     rememberConfigFolder(file);
     statusPanels_[2]->setText(qs(savedStatus(file, mlist(14))));
     protocol_->dialogClosed();
@@ -146,6 +149,7 @@ void TMainForm::RecentItemClick(const std::string& item)
         return;
     }
     site_.name = load.siteName;
+    site_.savedAs = load.siteName;
     siteReplaced(load.status, true);
 }
 
@@ -181,6 +185,7 @@ void TMainForm::ImportConfigClick()
         ui::MessageBoxes::inform(this, *failure);
         return;
     }
+    site_.savedAs = site_.name;
     siteReplaced(site_.name + " " + mlist(9), true);
 }
 

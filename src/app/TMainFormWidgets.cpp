@@ -311,6 +311,7 @@ void TMainForm::buildMenus()
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
+    GuideItem = item(help, "GuideItem", "&Technician's Guide\tF1");
     AboutItem = item(help, "AboutItem", "&About");
 
     // Items that exist and follow the rights but are never shown.

@@ -68,7 +68,7 @@ void TMainForm::KbdBtnClick()
 void TMainForm::printConfiguration(QWidget* parent)
 {
     // The job prints a copy taken now, on a thread of its own: editing goes on meanwhile.
-    ui::printConfiguration(parent, dataModule_, {site_.panel, site_.details, site_.name}, reportSelection_,
+    ui::printConfiguration(parent, dataModule_, {site_.panel, site_.details, site_.recordName()}, reportSelection_,
                            [this](const QString& failure) {
                                if (!failure.isEmpty())
                                    statusPanels_[2]->setText(failure);

@@ -1,5 +1,6 @@
 // kvt16i, the desktop program: one instance per data folder, the splash screen while the main
 // window starts, then the login prompt.
+#include "app/InstanceChannel.h"
 #include "app/LanguageFileWriter.h"
 #include "app/RoutedSerialPort.h"
 #include "app/TMainForm.h"
@@ -80,8 +81,14 @@ int main(int argc, char* argv[])
     QDir().mkpath(QString::fromStdString(dataFolder.string()));
     QLockFile instance(QString::fromStdString((dataFolder / kInstanceLock).string()));
     instance.setStaleLockTime(0);
-    if (!instance.tryLock(0))
+    if (!instance.tryLock(0)) {
+        const bool inFront = kvt::app::InstanceChannel::askToBringToFront(dataFolder);
+        std::fprintf(stderr, "kvt16i: kvt16i is already running on the data folder %s; %s\n",
+                     dataFolder.string().c_str(),
+                     inFront ? "its window is brought to the front"
+                             : "it did not answer the request to bring its window to the front");
         return 1;
+    }
 
     if (!options.languageFileOut.isEmpty())
         return kvt::app::writeLanguageFile(options.languageFileOut.toStdString()) ? 0 : 1;
@@ -131,6 +138,14 @@ int main(int argc, char* argv[])
     form.FormShow();
     QApplication::restoreOverrideCursor();
     splash.reset();
+    // A second start on this data folder brings this window to the front.
+    kvt::app::InstanceChannel channel(dataFolder);
+    channel.listen([&form] {
+        form.setWindowState((form.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        form.show();
+        form.raise();
+        form.activateWindow();
+    });
     if (options.quitAtLogin)
         QTimer::singleShot(0, &application, [] { QApplication::quit(); });
     return QApplication::exec();

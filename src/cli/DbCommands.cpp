@@ -89,7 +89,7 @@ void requireGuard(const CustomerDatabase& database, const std::string& name, con
 {
     const auto guard = guardOf(database, name);
     if (guard && !guard->isMetBy(login))
-        throw CommandError("the login " + latin1ToUtf8(login.name) + " does not hold " + guard->describe() +
+        throw CommandError("the login " + latin1ToUtf8(login.name) + " does not hold " + guard->describeMissing(login) +
                            ", which changing \\" + latin1ToUtf8(name) + " needs");
 }
 

@@ -3,6 +3,7 @@
 #include "cli/HistoryText.h"
 #include "cli/LoginCheck.h"
 #include "history/SiteHistory.h"
+#include "shell/OpenSite.h"
 
 #include <filesystem>
 
@@ -15,7 +16,7 @@ void recordPanelTransfer(Context& context, const Arguments& args, TransferKind k
     transfer.time = historyNow();
     transfer.operatorName = args.option(kLoginOption).value_or("");
     transfer.kind = kind;
-    transfer.siteName = std::filesystem::path(args.required("--site")).stem().string();
+    transfer.siteName = siteNameFromSiteFile(args.required("--site"));
     if (result.identity) {
         transfer.panelVersion = result.identity->version;
         transfer.panelChecks = result.identity->checks;

@@ -52,7 +52,8 @@ OperatorLogin requireLogin(const Arguments& args, Context& context, CustomerData
     if (attempt.outcome != LoginOutcome::LoggedOn)
         throw CommandError(texts.incorrect + ": " + texts.notRecognised);
     if (!rights.isMetBy(*attempt.login))
-        throw CommandError("the login " + latin1ToUtf8(attempt.login->name) + " does not hold " + rights.describe());
+        throw CommandError("the login " + latin1ToUtf8(attempt.login->name) + " does not hold " +
+                           rights.describeMissing(*attempt.login));
     return *attempt.login;
 }
 

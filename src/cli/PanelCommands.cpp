@@ -24,7 +24,7 @@ namespace {
 
 // Where no location is given, event files carry this title, as the desktop program's do.
 const char* const kDefaultEventLocation = "16 Zone Panel Events";
-// The marker file in the program's folder that switches on the line trace.
+// The marker file in the data folder that switches on the line trace, written beside it.
 const char* const kTraceMarker = "trace";
 
 Arguments::Spec panelSpec(const std::string& usage, std::set<std::string> flags = {},
@@ -83,7 +83,7 @@ PanelCommand preparePanelCommand(const Arguments& args, Context& context, std::i
     command.options.rights = OperatorRights(requireLogin(args, context, RightsRequirement::allOf(needed)).Rights);
     std::error_code ec;
     if (!context.dataFolder.empty() && std::filesystem::exists(context.dataFolder / kTraceMarker, ec))
-        command.options.tracePath = std::filesystem::path(kLineTraceFileName);
+        command.options.tracePath = context.dataFolder / kLineTraceFileName;
     command.site = loadSite(sitePath, context);
     if (phone)
         command.site.details.phone = *phone;

@@ -28,6 +28,9 @@ public:
     virtual void setItemChecked(std::string_view control, size_t item, bool checked) = 0;
 
     virtual void setEnabled(std::string_view control, bool enabled) = 0;
+    // For a login that may look but not change: every control that holds a value shows it
+    // without taking input, and a line says why.
+    virtual void setReadOnly(bool readOnly) = 0;
     virtual void setVisible(std::string_view control, bool visible) = 0;
     // The lower limit of a numeric entry field (the vibration sensitivity's moves).
     virtual void setMinimum(std::string_view control, int64_t minimum) = 0;

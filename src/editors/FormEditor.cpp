@@ -13,6 +13,8 @@ void FormEditor::FormActivate()
 {
     view_.setWindowCaption(view_.caption(control::kForm));
     view_.setEnabled(control::kDefaultBtn, mayChange());
+    // Nothing typed would be stored: the window says so rather than taking it.
+    view_.setReadOnly(!mayChange());
     prepare();
     fill();
 }

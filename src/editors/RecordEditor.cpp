@@ -19,6 +19,8 @@ void RecordEditor::FormActivate(size_t startIndex)
     index_ = startIndex < count() ? startIndex : 0;
     view_.setWindowCaption(view_.caption(control::kForm));
     view_.setEnabled(control::kDefaultBtn, mayChange());
+    // Nothing typed would be stored: the window says so rather than taking it.
+    view_.setReadOnly(!mayChange());
     prepare();
     ShowRecord();
 }

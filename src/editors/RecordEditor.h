@@ -44,7 +44,8 @@ public:
     RecordEditor(const RecordEditor&) = delete;
     RecordEditor& operator=(const RecordEditor&) = delete;
 
-    // Opening: the window caption from the hidden Form label, Default enabled by right 14,
+    // Opening: the window caption from the hidden Form label, Default enabled and the fields
+    // taking input by right 14,
     // the editor's own preparation, then the record at `startIndex`.
     void FormActivate(size_t startIndex = 0);
     void ShowRecord();

@@ -15,7 +15,11 @@ namespace {
 constexpr std::string_view kRecordColumns =
     "SELECT r.id, r.time_utc, r.operator, r.kind, r.site, r.location, r.panel_version,"
     " r.check1, r.check2, r.check3, r.check4, r.check5, r.change_count,"
+    " EXISTS (SELECT 1 FROM configuration c WHERE c.record_id = r.id),"
+    // The site's first configuration: no earlier record of the site kept one to compare it with.
     " EXISTS (SELECT 1 FROM configuration c WHERE c.record_id = r.id)"
+    "   AND NOT EXISTS (SELECT 1 FROM transfer_record e JOIN configuration c ON c.record_id = e.id"
+    "                   WHERE e.site = r.site AND e.id < r.id)"
     " FROM transfer_record r ";
 
 constexpr std::filesystem::perms kAnyWrite =
@@ -87,6 +91,7 @@ HistoryRecord recordAt(const SqliteStatement& row)
         facts.panelChecks[b] = static_cast<uint16_t>(row.integer(7 + static_cast<int>(b)));
     record.changeCount = row.integer(12);
     record.hasConfiguration = row.integer(13) != 0;
+    record.firstOfSite = row.integer(14) != 0;
     return record;
 }
 

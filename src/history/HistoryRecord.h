@@ -40,6 +40,7 @@ struct HistoryRecord {
     HistoryFacts facts;
     int64_t changeCount = 0;
     bool hasConfiguration = false;
+    bool firstOfSite = false; // the site's first configuration: its changes are counted from nothing
 };
 
 } // namespace kvt

@@ -56,6 +56,13 @@ inline SelectionView viewOfSelection(const HistoryDatabase& history, std::vector
     return view;
 }
 
+// One record selected that holds its site's first configuration: there is nothing earlier to
+// count its changes from.
+inline bool isFirstOfSite(std::span<const HistoryRecord> selected)
+{
+    return selected.size() == 1 && selected.front().firstOfSite;
+}
+
 // "Load this version": exactly one record, one that kept a configuration, for an operator with
 // right 13 or 14.
 inline bool mayLoadVersion(const OperatorLogin& login, std::span<const HistoryRecord> selected)

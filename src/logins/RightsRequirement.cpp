@@ -1,6 +1,7 @@
 #include "logins/RightsRequirement.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace kvt {
 
@@ -13,15 +14,27 @@ bool RightsRequirement::isMetBy(const OperatorLogin& login) const
                               : std::all_of(rights_.begin(), rights_.end(), held);
 }
 
-std::string RightsRequirement::describe() const
+std::string RightsRequirement::describe(const std::vector<Right>& rights, Join join)
 {
     std::string text;
-    for (std::size_t i = 0; i < rights_.size(); ++i) {
+    for (std::size_t i = 0; i < rights.size(); ++i) {
         if (i > 0)
-            text += join_ == Join::Any ? " or " : " and ";
-        text += "right " + std::to_string(indexOf(rights_[i])) + " \"" + rightCaption(indexOf(rights_[i])) + "\"";
+            text += join == Join::Any ? " or " : " and ";
+        text += "right " + std::to_string(indexOf(rights[i])) + " \"" + rightCaption(indexOf(rights[i])) + "\"";
     }
     return text;
+}
+
+std::string RightsRequirement::describe() const { return describe(rights_, join_); }
+
+std::string RightsRequirement::describeMissing(const OperatorLogin& login) const
+{
+    if (join_ == Join::Any)
+        return isMetBy(login) ? std::string() : describe();
+    std::vector<Right> missing;
+    std::copy_if(rights_.begin(), rights_.end(), std::back_inserter(missing),
+                 [&](Right right) { return !login.has(right); });
+    return describe(missing, join_);
 }
 
 } // namespace kvt

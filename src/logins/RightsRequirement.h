@@ -19,9 +19,12 @@ public:
     bool isMetBy(const OperatorLogin& login) const;
     // `right 1 "Upload TO Panel" or right 14 "Change Configuration"`.
     std::string describe() const;
+    // What `login` lacks of it, in the same words: of "all of" only the rights it does not hold.
+    std::string describeMissing(const OperatorLogin& login) const;
 
 private:
     enum class Join { Any, All };
+    static std::string describe(const std::vector<Right>& rights, Join join);
     RightsRequirement(Join join, std::initializer_list<Right> rights) : join_(join), rights_(rights) {}
 
     Join join_;

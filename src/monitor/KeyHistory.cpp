@@ -33,4 +33,15 @@ std::array<std::string, 16> keyHistoryLines(const KeyHistory& history, const Key
     return lines;
 }
 
+std::string keyHistoryHeading(std::string_view heading)
+{
+    const size_t lastWord = heading.find_last_of(' ');
+    const size_t firstEnd = heading.find_last_not_of(' ', lastWord);
+    if (lastWord == std::string_view::npos || firstEnd == std::string_view::npos || lastWord + 1 == heading.size())
+        return std::string(heading);
+    const std::string_view first = heading.substr(0, firstEnd + 1);
+    const size_t blanks = first.size() + 1 < kKeyNameColumn ? kKeyNameColumn - first.size() : 1;
+    return std::string(first) + std::string(blanks, ' ') + std::string(heading.substr(lastWord + 1));
+}
+
 } // namespace kvt

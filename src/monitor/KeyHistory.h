@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace kvt {
 
@@ -26,5 +27,13 @@ KeyHistory decodeKeyHistory(std::span<const uint8_t> reply);
 // an entry whose keypad number is 0 is an empty line. A start position above 15 is taken
 // modulo 16, as the walk itself is.
 std::array<std::string, 16> keyHistoryLines(const KeyHistory& history, const KeypadTexts& texts);
+
+// The column where the lines' key names begin, for a one-digit keypad number.
+inline constexpr size_t kKeyNameColumn = 14;
+
+// The heading over the lines ("Keypad                    Key"), its last word moved to stand
+// over the key names: the blanks before it are made as many as that column needs (at least one).
+// A heading of one word is left as it is.
+std::string keyHistoryHeading(std::string_view heading);
 
 } // namespace kvt

@@ -8,6 +8,8 @@ std::string siteNameFromImportedFile(const std::filesystem::path& path)
     return fileName.substr(0, fileName.find('.'));
 }
 
+std::string siteNameFromSiteFile(const std::filesystem::path& path) { return path.stem().string(); }
+
 std::string configurationExportName(const std::string& siteName, const std::string& location,
                                     const std::string& untitled)
 {

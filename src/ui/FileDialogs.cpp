@@ -1,5 +1,7 @@
 #include "ui/FileDialogs.h"
 
+#include "ui/WideEnough.h"
+
 #include <QDir>
 #include <QFileDialog>
 
@@ -40,6 +42,7 @@ QString run(QWidget* parent, const FileChoice& choice, QFileDialog::AcceptMode m
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!choice.proposedName.isEmpty())
         dialog.selectFile(QDir(choice.folder).filePath(choice.proposedName));
+    openWideEnough(dialog, kFileDialogCharacters);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().front();

@@ -13,6 +13,8 @@ FormDialog::FormDialog(TDMod& dataModule, std::string textSection, std::string s
     : QDialog(parent), dataModule_(dataModule), texts_(dataModule, std::move(textSection)),
       stateSection_(std::move(stateSection))
 {
+    // F1 finds the guide's section by it.
+    setProperty("textSection", QString::fromStdString(texts_.texts().section()));
 }
 
 void FormDialog::finishBuild(const std::vector<HiddenList>& lists)

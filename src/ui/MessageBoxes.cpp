@@ -1,8 +1,13 @@
 #include "ui/MessageBoxes.h"
 
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <map>
 
 namespace kvt::ui {
@@ -51,6 +56,28 @@ BoxButton escapeAnswer(const std::vector<BoxButton>& buttons)
     return buttons.back();
 }
 
+// The lines below the text, open to read and scrolled when they are many, rather than behind a
+// details button the reader may never press.
+void addOpenDetails(QMessageBox& box, const QString& details)
+{
+    auto* lines = new QPlainTextEdit(details);
+    lines->setObjectName(QStringLiteral("DetailsText"));
+    lines->setReadOnly(true);
+    lines->setLineWrapMode(QPlainTextEdit::NoWrap);
+    const QFontMetrics metrics(lines->font());
+    const int shown = std::min<int>(static_cast<int>(details.count('\n')) + 1, 12);
+    lines->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('x')) * 60, metrics.lineSpacing() * shown + 12);
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    if (grid == nullptr || buttons == nullptr)
+        return;
+    // Between the text and the buttons.
+    grid->removeWidget(buttons);
+    const int row = grid->rowCount();
+    grid->addWidget(lines, row, 0, 1, grid->columnCount());
+    grid->addWidget(buttons, row + 1, 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 QString MessageBoxes::buttonText(BoxButton button)
@@ -61,11 +88,12 @@ QString MessageBoxes::buttonText(BoxButton button)
 }
 
 BoxButton MessageBoxes::show(QWidget* parent, const UserMessage& message, const std::vector<BoxButton>& buttons,
-                             const std::string& details)
+                             const std::string& details, std::optional<BoxButton> defaultButton)
 {
+    const BoxButton byDefault = defaultButton.value_or(buttons.front());
     SeamState& state = seam();
     if (!state.answers.empty() || state.testMode) {
-        state.shown.push_back({message, buttons, details});
+        state.shown.push_back({message, buttons, details, byDefault});
         if (state.answers.empty())
             return buttons.front();
         const BoxButton answer = state.answers.front();
@@ -75,10 +103,14 @@ BoxButton MessageBoxes::show(QWidget* parent, const UserMessage& message, const 
     QMessageBox box(iconOf(message.icon), QString::fromStdString(message.caption), QString::fromStdString(message.text),
                     QMessageBox::NoButton, parent);
     if (!details.empty())
-        box.setDetailedText(QString::fromStdString(details));
+        addOpenDetails(box, QString::fromStdString(details));
     std::map<QAbstractButton*, BoxButton> answers;
-    for (const BoxButton b : buttons)
-        answers[box.addButton(buttonText(b), roleOf(b))] = b;
+    for (const BoxButton b : buttons) {
+        QPushButton* button = box.addButton(buttonText(b), roleOf(b));
+        answers[button] = b;
+        if (b == byDefault)
+            box.setDefaultButton(button);
+    }
     box.exec();
     const auto it = answers.find(box.clickedButton());
     return it == answers.end() ? escapeAnswer(buttons) : it->second;

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -20,14 +21,17 @@ struct ShownMessage {
     UserMessage message;
     std::vector<BoxButton> buttons;
     std::string details;
+    BoxButton defaultButton = BoxButton::Ok; // the one Enter presses
 };
 
 class MessageBoxes {
 public:
     // Shows the box modally and returns the button pressed (Cancel, or No, when closed otherwise).
-    // `details` is more to read on request (the fields a write would change), one per line.
+    // `details` is shown open below the text (the fields a write would change), one per line.
+    // Enter presses `defaultButton`, else the first button: a question before something that
+    // cannot be undone names No.
     static BoxButton show(QWidget* parent, const UserMessage& message, const std::vector<BoxButton>& buttons,
-                          const std::string& details = {});
+                          const std::string& details = {}, std::optional<BoxButton> defaultButton = std::nullopt);
     static void inform(QWidget* parent, const UserMessage& message) { show(parent, message, {BoxButton::Ok}); }
     // The system message box of a type (its low four bits choose the buttons); an unknown type shows
     // "OOPS!!" / "Response Type" and returns nothing.

@@ -1,6 +1,7 @@
 #pragma once
-// The questions a dialog asks before it changes something. A window answers them with message
-// boxes; tests answer them from a script.
+// The questions a dialog asks before it changes something that cannot be undone (deleting,
+// overwriting, changing the defaults). A window answers them with message boxes whose Enter key
+// means No; tests answer them from a script.
 
 #include "util/UserMessage.h"
 

@@ -32,11 +32,31 @@ TEST(SingleInstance, SecondProgramOnTheSameDataFolderEndsAtOnce)
         QThread::msleep(25);
     ASSERT_TRUE(QFile::exists(data.path() + "/kvt16i.cf"));
 
-    QProcess second;
-    second.setProcessEnvironment(offscreen());
-    second.start(program(), {"--data", data.path()});
-    ASSERT_TRUE(second.waitForFinished(5000));
-    EXPECT_EQ(second.exitCode(), 1);
+    // It says why on standard error, and the running program answers that its window is in front
+    // (once its window is up; until then the answer is that it did not answer).
+    QString said;
+    for (int i = 0; i < 100 && !said.contains("brought to the front"); ++i) {
+        QProcess second;
+        second.setProcessEnvironment(offscreen());
+        // Written another way, the folder is the same.
+        second.start(program(), {"--data", data.path() + "/."});
+        ASSERT_TRUE(second.waitForFinished(10000));
+        EXPECT_EQ(second.exitCode(), 1);
+        EXPECT_EQ(second.readAllStandardOutput(), "");
+        said = QString::fromLocal8Bit(second.readAllStandardError());
+        EXPECT_TRUE(said.startsWith("kvt16i: kvt16i is already running on the data folder")) << said.toStdString();
+        if (!said.contains("brought to the front"))
+            QThread::msleep(100);
+    }
+    EXPECT_TRUE(said.contains("its window is brought to the front")) << said.toStdString();
+
+    // A program on another data folder is not the running one's business.
+    QTemporaryDir other;
+    QProcess third;
+    third.setProcessEnvironment(offscreen());
+    third.start(program(), {"--data", other.path(), "--quit-at-login"});
+    ASSERT_TRUE(third.waitForFinished(10000));
+    EXPECT_EQ(third.exitCode(), 0) << third.readAllStandardError().toStdString();
 
     first.terminate();
     first.waitForFinished(5000);

@@ -1,7 +1,9 @@
 #include "MainFormFixture.h"
 
+#include "history/HistoryDatabase.h"
 #include "image/Panel06.h"
 #include "model/SiteAssignment.h"
+#include "shell/ToPanelPreview.h"
 #include "sim/SimulatedPanel.h"
 #include "ui/FileDialogs.h"
 
@@ -74,6 +76,74 @@ TEST_F(SiteAndLink, StopHidesThePanelsVersionAndClock)
     for (const char* name : {"Message", "PClock", "PanClock"})
         EXPECT_FALSE(widget<QLabel>(name)->isVisible()) << name;
     EXPECT_TRUE(widget<QPushButton>("DialBtn")->isEnabled());
+}
+
+TEST_F(SiteAndLink, TheToPanelQuestionListsTheChangesInTheEditorsWordsAlsoAfterALoad)
+{
+    start();
+    logIn();
+    connectToPanel();
+    // Before a read nothing finer than the check values is known.
+    ui::MessageBoxes::setNextAnswer(BoxButton::No);
+    click("UpBtn");
+    EXPECT_EQ(ui::MessageBoxes::shown().back().details, builtInToPanelPreviewTexts().imageUnknown);
+    EXPECT_EQ(ui::MessageBoxes::shown().back().defaultButton, BoxButton::No);
+
+    click("DownBtn");
+    ASSERT_TRUE(
+        runTicksUntil([this] { return form->protocol().referenceValid() && form->protocol().activeCommand() == 0; }));
+    const auto delay = form->site().panel.zones.record(0).number(ZoneRecord::EntryDelay);
+    applyAssignment("Zone_Class[0].Description=Front door", form->site().details, form->site().panel);
+    applyAssignment("Zone_Class[0].EntryDelay=" + std::to_string(delay + 5), form->site().details, form->site().panel);
+    const QString file = QString::fromStdString((folder / "visit.C16").string());
+    ui::FileDialogs::setNextFileName(file);
+    click("SaveBtn");
+    if (form->site().needsSaveQuestion())
+        ui::MessageBoxes::setNextAnswer(BoxButton::No);
+    click("NewBtn");
+    ui::FileDialogs::setNextFileName(file);
+    click("LoadBtn");
+
+    // The panel's memory from this connection's read still decides what the list holds.
+    ui::MessageBoxes::setNextAnswer(BoxButton::No);
+    click("UpBtn");
+    const std::string details = ui::MessageBoxes::shown().back().details;
+    EXPECT_NE(
+        details.find("Zone 1 (Front door), Entry Delay: " + std::to_string(delay) + " -> " + std::to_string(delay + 5)),
+        std::string::npos)
+        << details;
+    EXPECT_EQ(details.find("Zone_Class"), std::string::npos) << details;
+}
+
+TEST_F(SiteAndLink, TransfersAreFiledUnderTheNameTheSiteWasLastSavedOrLoadedUnder)
+{
+    start();
+    logIn();
+    const QString file = QString::fromStdString((folder / "Smith Farm.C16").string());
+    ui::FileDialogs::setNextFileName(file);
+    click("SaveBtn");
+    EXPECT_EQ(form->site().name, "Untitled"); // Save leaves the site's name as it is
+    connectToPanel();
+    const auto readAndList = [this] {
+        click("DownBtn");
+        EXPECT_TRUE(runTicksUntil(
+            [this] { return form->protocol().referenceValid() && form->protocol().activeCommand() == 0; }));
+        return HistoryDatabase(folder / "data" / HistoryDatabase::kFileName, HistoryTime{}).list();
+    };
+    std::vector<HistoryRecord> records = readAndList();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].facts.site, "Smith Farm");
+    EXPECT_TRUE(records[0].firstOfSite);
+
+    if (form->site().needsSaveQuestion())
+        ui::MessageBoxes::setNextAnswer(BoxButton::No);
+    click("NewBtn");
+    ui::FileDialogs::setNextFileName(file);
+    click("LoadBtn");
+    records = readAndList();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].facts.site, "Smith Farm");
+    EXPECT_FALSE(records[0].firstOfSite);
 }
 
 TEST_F(SiteAndLink, PanelWithoutCodeIsAcceptedAndGetsTheSitesCode)

@@ -26,6 +26,8 @@ public:
             lists[l.name.substr(0, l.name.find('.'))] = l.items;
     }
 
+    void setReadOnly(bool on) override { readOnly = on; }
+
     std::string text(std::string_view c) const override { return get(texts, c, std::string()); }
     void setText(std::string_view c, std::string_view v) override { texts[std::string(c)] = std::string(v); }
     int64_t value(std::string_view c) const override { return get(values, c, int64_t{0}); }
@@ -57,6 +59,7 @@ public:
     bool isEnabled(std::string_view c) const { return get(enabled, c, true); }
     bool isVisible(std::string_view c) const { return get(visible, c, true); }
 
+    bool readOnly = false;
     std::map<std::string, std::string, std::less<>> texts;
     std::map<std::string, int64_t, std::less<>> values;
     std::map<std::string, bool, std::less<>> checks;

@@ -219,6 +219,7 @@ TEST_F(MiscTest, WithoutRightNothingChangesNotesIncluded)
     OperatorLogin viewer = test::operatorWith(false);
     MiscEditor readOnly{site.panel, view, viewer, [this] { siteModified = true; }};
     readOnly.FormActivate();
+    EXPECT_TRUE(view.readOnly);
     view.setText("Memo", "Not stored");
     view.setValue("LockGrp", 1);
     readOnly.DoneBtnClick();

@@ -1,3 +1,4 @@
+#include "events/CsvExportSummary.h"
 #include "events/EList.h"
 #include "events/EventPrintout.h"
 #include "events/EventRecord.h"
@@ -130,6 +131,18 @@ TEST(EventSave, ProposedLocationAndName)
     EXPECT_EQ(panelEventLocation("", texts), "16 Zone Panel Events");
     EXPECT_EQ(panelEventLocation("Smith House", texts), "Smith House");
     EXPECT_EQ(eventFileFilter(texts), "Events(*.E16)|*.E16");
+}
+
+TEST(CsvExport, SaysHowManyEventsWentAndWhenAFilterHeldSomeBack)
+{
+    const std::vector<std::string> builtIn = builtInCsvExportTexts();
+    EXPECT_EQ(csvExportSummary(40, 40, "visit.csv", builtIn), "40 events written to visit.csv.");
+    EXPECT_EQ(csvExportSummary(12, 40, "visit.csv", builtIn),
+              "12 of 40 events written to visit.csv: a filter applies, so only the events shown are written.");
+    // A translation orders the values as its language needs; a missing one takes the built-in text;
+    // a value that looks like a placeholder stays as it is.
+    EXPECT_EQ(csvExportSummary(12, 40, "a.csv", {"x", "%3: %1/%2"}), "a.csv: 12/40");
+    EXPECT_EQ(csvExportSummary(3, 3, "%2.csv", {}), "3 events written to %2.csv.");
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include "history/HistoryView.h"
 
+#include <map>
+
 namespace kvt::test {
 namespace {
 
@@ -43,6 +45,23 @@ TEST_F(HistoryView, OneRecordShowsItsChangesTwoTheirDifferencesOlderToNewer)
     const SelectionView withClock = viewOfSelection(history, {first, clock});
     EXPECT_EQ(withClock.lines, Strings{});
     EXPECT_NE(withClock.failure.find("kept no configuration"), std::string::npos) << withClock.failure;
+}
+
+TEST_F(HistoryView, TheFirstConfigurationOfEachSiteIsMarkedFirst)
+{
+    // A clock setting keeps no configuration, so the read after it is still the site's first.
+    const int64_t clock = record(TransferKind::Clock, "Smith", *factorySite());
+    const int64_t read = record(TransferKind::Read, "Smith", *factorySite());
+    const int64_t jones = record(TransferKind::Read, "Jones", *factorySite());
+    const int64_t write = record(TransferKind::Write, "SMITH", *factorySite({"Zone_Class[2].EntryDelay=30"}));
+    HistoryDatabase history = open();
+    std::map<int64_t, bool> first;
+    for (const HistoryRecord& r : history.list())
+        first[r.id] = r.firstOfSite;
+    EXPECT_EQ(first, (std::map<int64_t, bool>{{clock, false}, {read, true}, {jones, true}, {write, false}}));
+    EXPECT_TRUE(isFirstOfSite(std::vector<HistoryRecord>{*history.find(read)}));
+    EXPECT_FALSE(isFirstOfSite(std::vector<HistoryRecord>{*history.find(write)}));
+    EXPECT_FALSE(isFirstOfSite(std::vector<HistoryRecord>{*history.find(read), *history.find(jones)}));
 }
 
 TEST_F(HistoryView, TheOpenSiteOrEverySiteNewestFirst)

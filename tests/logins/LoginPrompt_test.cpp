@@ -121,5 +121,25 @@ TEST(RightsRequirement, AnyOfNeedsOneAllOfNeedsEach)
               "right 0 \"Initiate Communications\" and right 2 \"Download FROM Panel\"");
 }
 
+TEST(RightsRequirement, WhatALoginLacksNamesOnlyTheRightsItDoesNotHold)
+{
+    OperatorLogin login;
+    login.Rights[indexOf(Right::InitiateCommunications)] = 1;
+    const struct {
+        RightsRequirement requirement;
+        const char* missing;
+    } cases[] = {
+        {RightsRequirement::allOf({Right::InitiateCommunications, Right::UploadToPanel}),
+         "right 1 \"Upload TO Panel\""},
+        {RightsRequirement::allOf({Right::DownloadFromPanel, Right::InitiateCommunications, Right::UploadToPanel}),
+         "right 2 \"Download FROM Panel\" and right 1 \"Upload TO Panel\""},
+        {RightsRequirement::anyOf({Right::UploadToPanel, Right::ChangeConfiguration}),
+         "right 1 \"Upload TO Panel\" or right 14 \"Change Configuration\""},
+        {RightsRequirement::allOf({Right::InitiateCommunications}), ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.requirement.describeMissing(login), c.missing) << c.requirement.describe();
+}
+
 } // namespace
 } // namespace kvt::test

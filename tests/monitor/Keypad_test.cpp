@@ -61,6 +61,26 @@ TEST(KeyHistory, AStartPositionAboveFifteenStillStaysInsideTheEntries)
     EXPECT_EQ(lines[1], line(1, "0"));
 }
 
+TEST(KeyHistory, TheHeadingsLastWordStandsOverTheKeyNames)
+{
+    const std::string aLine = line(3, "Enter");
+    const size_t keyColumn = aLine.find("Enter");
+    const struct {
+        const char* heading;
+        const char* shown;
+    } cases[] = {
+        {"Keypad                    Key", "Keypad        Key"},
+        {"Tastatur Taste", "Tastatur      Taste"},
+        // a first word too long for the column keeps one blank
+        {"Bedienteilnummer Taste", "Bedienteilnummer Taste"},
+        {"Keypad", "Keypad"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(keyHistoryHeading(c.heading), c.shown) << c.heading;
+    EXPECT_EQ(keyHistoryHeading("Keypad  Key").find("Key", 1), keyColumn);
+}
+
 TEST(KeypadTexts, KeyNamesAndStatusWordsAtFixedPositions)
 {
     const std::pair<size_t, const char*> cases[] = {

@@ -3,6 +3,7 @@
 #include "PanelFixture.h"
 
 #include "database/EventFile.h"
+#include "logins/LoginTableStore.h"
 #include "model/OutputRecord.h"
 #include "sim/FactoryImage.h"
 #include "sim/SampleEvents.h"
@@ -148,6 +149,41 @@ TEST_F(PanelCommands, TheMonitorPrintsOneSnapshotALine)
         ++count;
     }
     EXPECT_EQ(count, 3);
+}
+
+TEST_F(PanelCommands, TheLineTraceIsWrittenInTheDataFolderNotTheCurrentOne)
+{
+    makeSite("site.C16");
+    startSim();
+    std::filesystem::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "trace").put('\n');
+    const ProgramResult r = panel("info", "site.C16", {"--data", "data"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "KVT16.TRC"));
+    const std::string trace = read("data/KVT16.TRC");
+    EXPECT_NE(trace.find(" TX 1B"), std::string::npos) << trace;
+}
+
+TEST_F(PanelCommands, ARefusedLoginIsToldOnlyTheRightsItLacks)
+{
+    makeSite("site.C16");
+    // The first start's login, then a clerk who may connect but not write.
+    ASSERT_EQ(runProgram({"db", "ls"}, folder).exitCode, 0);
+    {
+        auto database = CustomerDatabase::open(folder / CustomerDatabase::kFileName, {});
+        LoadedLoginTable logins = loadLoginTable(*database, {"Security", "kvt16i"}, DefaultLogin{});
+        OperatorLogin clerk;
+        clerk.name = "clerk";
+        clerk.passwordHash = Crc16Text("pw");
+        clerk.Rights[indexOf(Right::InitiateCommunications)] = 1;
+        logins.table.append(clerk);
+        saveLoginTable(*database, logins.table);
+    }
+    ::setenv("KVT16_PASSWORD", "pw", 1);
+    const ProgramResult r =
+        runProgram({"panel", "write", "--port", "./" + link, "--site", "site.C16", "--login", "clerk"}, folder);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "kvt16: the login clerk does not hold right 1 \"Upload TO Panel\"\n");
 }
 
 TEST_F(PanelCommands, ANonexistentPortFails)

@@ -3,6 +3,7 @@
 #include "editors/ui/EntryField.h"
 #include "ui/WidgetTexts.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -20,6 +21,19 @@ EditorWindow::EditorWindow(TDMod& dataModule, const FormTexts& builtIn, QWidget*
 {
     setObjectName(QString::fromStdString(builtIn.section()));
     view_.setTexts(&texts_.texts());
+}
+
+void EditorWindow::addReadOnlyLine()
+{
+    auto* line = new QLabel(QStringLiteral("This login may look at the configuration but not change it."), this);
+    line->setObjectName(QtEditorView::kReadOnlyLine);
+    QFont bold = line->font();
+    bold.setBold(true);
+    line->setFont(bold);
+    line->setWordWrap(true);
+    line->hide();
+    if (auto* box = qobject_cast<QBoxLayout*>(layout()))
+        box->insertWidget(0, line);
 }
 
 void EditorWindow::finishTexts()

@@ -33,6 +33,9 @@ protected:
     // caption "Form", the words of record labels and messages, page captions), the built-in
     // texts shown in the widgets and taken as the window's texts with their lists.
     void finishTexts();
+    // Above the window's controls, shown while they are read-only (QtEditorView::setReadOnly);
+    // before finishTexts, which takes its text as built in.
+    void addReadOnlyLine();
     // A notebook and its pages; a page's caption is the hidden label of its name.
     QTabWidget* notebook(const std::string& name, QWidget* parent);
     QWidget* addPage(QTabWidget& notebook, const std::string& name);

@@ -7,10 +7,14 @@
 #include "ui/QtText.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace kvt::ui {
@@ -30,6 +34,21 @@ void QtEditorView::showPageCaptions()
     for (const auto& [name, p] : pages_)
         p.notebook->setTabText(p.notebook->indexOf(p.page), qs(caption(name)));
 }
+
+namespace {
+
+constexpr const char* kFocusBeforeReadOnly = "focusPolicyBeforeReadOnly";
+
+void takeNoInput(QWidget& widget, bool readOnly)
+{
+    if (readOnly && !widget.property(kFocusBeforeReadOnly).isValid())
+        widget.setProperty(kFocusBeforeReadOnly, static_cast<int>(widget.focusPolicy()));
+    const QVariant before = widget.property(kFocusBeforeReadOnly);
+    widget.setAttribute(Qt::WA_TransparentForMouseEvents, readOnly);
+    widget.setFocusPolicy(readOnly ? Qt::NoFocus : static_cast<Qt::FocusPolicy>(before.toInt()));
+}
+
+} // namespace
 
 QWidget* QtEditorView::find(std::string_view control) const
 {
@@ -114,6 +133,30 @@ void QtEditorView::setEnabled(std::string_view control, bool enabled)
         p->notebook->setTabEnabled(p->notebook->indexOf(p->page), enabled);
     else if (QWidget* w = find(control))
         w->setEnabled(enabled);
+}
+
+void QtEditorView::setReadOnly(bool readOnly)
+{
+    for (auto* edit : window_.findChildren<QLineEdit*>())
+        edit->setReadOnly(readOnly);
+    for (auto* spin : window_.findChildren<QAbstractSpinBox*>())
+        spin->setReadOnly(readOnly);
+    for (auto* memo : window_.findChildren<QPlainTextEdit*>())
+        memo->setReadOnly(readOnly);
+    // Boxes and choices keep showing their state, undimmed, but take no click or key.
+    for (auto* box : window_.findChildren<QAbstractButton*>())
+        if (box->isCheckable() && qobject_cast<QPushButton*>(box) == nullptr)
+            takeNoInput(*box, readOnly);
+    for (auto* combo : window_.findChildren<QComboBox*>())
+        takeNoInput(*combo, readOnly);
+    for (auto* list : window_.findChildren<QListWidget*>())
+        for (int i = 0; i < list->count(); ++i) {
+            QListWidgetItem* item = list->item(i);
+            item->setFlags(readOnly ? item->flags() & ~Qt::ItemIsUserCheckable
+                                    : item->flags() | Qt::ItemIsUserCheckable);
+        }
+    if (QWidget* line = find(kReadOnlyLine))
+        line->setVisible(readOnly);
 }
 
 void QtEditorView::setVisible(std::string_view control, bool visible)

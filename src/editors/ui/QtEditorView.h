@@ -19,6 +19,9 @@ namespace kvt::ui {
 
 class QtEditorView : public EditorView {
 public:
+    // The line a read-only window shows above its controls.
+    static constexpr const char* kReadOnlyLine = "ReadOnlyLab";
+
     explicit QtEditorView(QWidget& window) : window_(window) {}
 
     // Hidden lists that are no widget ("XList") come from the window's texts.
@@ -39,6 +42,7 @@ public:
     bool itemChecked(std::string_view control, size_t item) const override;
     void setItemChecked(std::string_view control, size_t item, bool checked) override;
     void setEnabled(std::string_view control, bool enabled) override;
+    void setReadOnly(bool readOnly) override;
     void setVisible(std::string_view control, bool visible) override;
     void setMinimum(std::string_view control, int64_t minimum) override;
     void setFocus(std::string_view control) override;

@@ -77,6 +77,7 @@ void RecordEditorWindow::buildFrame(RecordEditor& editor, const ControlFactory& 
         editor_->CancelBtnClick();
         reject();
     });
+    addReadOnlyLine();
     finishTexts();
 }
 
@@ -114,6 +115,7 @@ void FormEditorWindow::buildFrame(FormEditor& editor, QWidget* body)
         accept();
     });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+    addReadOnlyLine();
     finishTexts();
 }
 

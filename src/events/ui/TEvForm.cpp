@@ -1,5 +1,7 @@
 #include "events/ui/TEvForm.h"
 
+#include "events/CsvExportSummary.h"
+
 #include "events/EventTable.h"
 #include "events/EventViewerRules.h"
 #include "protocol/PanelProtocol.h"
@@ -51,7 +53,10 @@ TEvForm::TEvForm(TDMod& dataModule, PanelProtocol* protocol, EventViewerData dat
     : FormDialog(dataModule, kTextSection, kStateSection, parent), protocol_(protocol), data_(data), rights_(rights)
 {
     build();
-    finishBuild({{kEList, builtInEventTexts()}, {kHeadings, builtInHeadings()}, {kKinds, eventKindNames()}});
+    finishBuild({{kEList, builtInEventTexts()},
+                 {kHeadings, builtInHeadings()},
+                 {kKinds, eventKindNames()},
+                 {kCsvExport, builtInCsvExportTexts()}});
     restoreTexts();
     Decode();
 }

@@ -47,6 +47,7 @@ public:
     static constexpr const char* kEList = "EList.Items";
     static constexpr const char* kHeadings = "EvCol.Headings";
     static constexpr const char* kKinds = "FilterKind.Items";
+    static constexpr const char* kCsvExport = "CsvExport.Items"; // what Export CSV says it wrote
 
     // `protocol` is null when there is no link. The buffer is decoded at once.
     TEvForm(TDMod& dataModule, PanelProtocol* protocol, EventViewerData data, const OperatorRights& rights,

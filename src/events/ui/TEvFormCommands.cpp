@@ -3,6 +3,7 @@
 #include "events/ui/TEvForm.h"
 
 #include "database/EventFile.h"
+#include "events/CsvExportSummary.h"
 #include "events/EventCsvDocument.h"
 #include "events/EventPagePrinter.h"
 #include "events/EventViewerRules.h"
@@ -41,7 +42,8 @@ void TEvForm::ClearBtnClick()
 {
     const UserMessage question{eventTexts_.text(EList::kClearCaption), eventTexts_.text(EList::kClearQuestion),
                                MessageIcon::Question};
-    if (MessageBoxes::show(this, question, {BoxButton::Yes, BoxButton::No}) != BoxButton::Yes)
+    // The panel's events are gone for good: Enter answers No.
+    if (MessageBoxes::show(this, question, {BoxButton::Yes, BoxButton::No}, {}, BoxButton::No) != BoxButton::Yes)
         return;
     if (protocol_ == nullptr || !protocol_->clearPanelEvents())
         return;
@@ -149,10 +151,16 @@ void TEvForm::ExportBtnClick()
     if (chosen.isEmpty())
         return;
     const std::string document = eventCsvDocument(list_.lines(), shown_, eventTexts_);
-    runReporting([&] {
+    const bool written = runReporting([&] {
         writeFileAtomically(chosen.toStdString(),
                             std::span(reinterpret_cast<const uint8_t*>(document.data()), document.size()));
     });
+    // The technician learns how many went, and that the filter held some back.
+    if (written)
+        MessageBoxes::inform(
+            this, {ExportBtn->text().remove('&').toStdString(),
+                   csvExportSummary(shown_.size(), list_.lines().size(), chosen.toStdString(), items(kCsvExport)),
+                   MessageIcon::Information});
 }
 
 } // namespace kvt::ui

@@ -14,12 +14,25 @@
 namespace kvt::ui {
 namespace {
 
-enum Message : size_t { CannotOpen, SelectOneOrTwo, NothingChanged, ChangesOfOne, DifferencesOfTwo };
+enum Message : size_t {
+    CannotOpen,
+    SelectOneOrTwo,
+    NothingChanged,
+    ChangesOfOne,
+    DifferencesOfTwo,
+    FirstOfSite,
+    FirstInList
+};
 
 std::vector<std::string> builtInMessages()
 {
-    return {"The site history cannot be opened:", "Select one record to see its changes, or two to compare them.",
-            "No field changed.", "Changes of the selected record", "Differences from the older to the newer record"};
+    return {"The site history cannot be opened:",
+            "Select one record to see its changes, or two to compare them.",
+            "No field changed.",
+            "Changes of the selected record",
+            "Differences from the older to the newer record",
+            "The site's first record: there is no earlier configuration to compare it with.",
+            "first"};
 }
 
 // In the order of TransferKind.
@@ -131,8 +144,8 @@ void THistoryForm::fillRecordRow(int row, const HistoryRecord& record)
     RecordGrid->setItem(row, OperatorColumn, cell(qs(facts.operatorName)));
     RecordGrid->setItem(row, KindColumn, cell(qs(kindText(facts.kind))));
     RecordGrid->setItem(row, SiteColumn, cell(qs(facts.site)));
-    RecordGrid->setItem(row, ChangesColumn,
-                        cell(QString::number(record.changeCount), Qt::AlignRight | Qt::AlignVCenter));
+    const QString changes = record.firstOfSite ? qs(message(FirstInList)) : QString::number(record.changeCount);
+    RecordGrid->setItem(row, ChangesColumn, cell(changes, Qt::AlignRight | Qt::AlignVCenter));
 }
 
 std::string THistoryForm::kindText(TransferKind kind) const
@@ -180,9 +193,18 @@ void THistoryForm::showSelection()
         return showNote(item(kMessages, SelectOneOrTwo));
     if (!view.failure.empty())
         return showNote(view.failure);
+    if (view.shows == SelectionShows::Changes && isFirstOfSite(selected))
+        return showNote(message(FirstOfSite));
     if (view.lines.empty())
         return showNote(item(kMessages, NothingChanged));
     showChangeLines(view.lines);
+}
+
+std::string THistoryForm::message(size_t index) const
+{
+    // A language file written before a message was added lacks it.
+    const std::string text = item(kMessages, index);
+    return text.empty() ? builtInMessages().at(index) : text;
 }
 
 std::string THistoryForm::changesHeading(SelectionShows shows) const

@@ -10,7 +10,7 @@
 
 #include "history/HistoryView.h"
 #include "history/SiteHistory.h"
-#include "history/ui/FieldCaptions.h"
+#include "editors/FieldCaptions.h"
 #include "logins/OperatorLogin.h"
 #include "ui/FormDialog.h"
 
@@ -79,6 +79,7 @@ private:
     void fillRecordRow(int row, const HistoryRecord& record);
     void showSelection();
     std::string changesHeading(SelectionShows shows) const;
+    std::string message(size_t index) const;
     void showChangeLines(const std::vector<std::string>& lines);
     void showNote(const std::string& note);
     std::vector<HistoryRecord> selectedRecords() const;

@@ -41,11 +41,13 @@ void TModemForm::build()
     auto* buttons = new QDialogButtonBox;
     QPushButton* defaults = buttons->addButton(QStringLiteral("Default"), QDialogButtonBox::ResetRole);
     defaults->setObjectName("DefaultBtn");
+    // Enter keeps what was typed: only Done may take it, never the button that discards it.
+    defaults->setAutoDefault(false);
     QPushButton* done = buttons->addButton(QStringLiteral("Done"), QDialogButtonBox::AcceptRole);
     done->setObjectName("DoneBtn");
-    done->setDefault(true);
     QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName("CancelBtn");
+    cancel->setAutoDefault(false);
     connect(defaults, &QPushButton::clicked, this, [this] { showRecord(defaultModemInfo()); });
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -53,6 +55,9 @@ void TModemForm::build()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(groups);
     layout->addWidget(buttons);
+    // Made the default once it is in the dialog, so that the dialog takes it back as its default
+    // after the focus has passed through another button.
+    done->setDefault(true);
     showRecord(current_);
 }
 

@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +23,8 @@ constexpr std::array<const char*, 9> kChoiceNames = {"NoMon", "Kpd1", "Kpd2", "K
                                                      "Kpd5",  "Kpd6", "Kpd7", "Kpd8"};
 constexpr std::array<const char*, 9> kChoiceTexts = {"No Monitor", "Keypad 1", "Keypad 2", "Keypad 3", "keypad 4",
                                                      "Keypad 5",   "Keypad 6", "Keypad 7", "Keypad 8"};
+// Room for the longest key name ("Monitor/Stay") and a little more for a translation.
+constexpr qsizetype kKeyNameRoom = 16;
 constexpr std::array<const char*, 6> kStatusNames = {"KpdLab", "FlagsLab", "BufLab", "PtrLab", "ValLab", "BitsLab"};
 
 std::vector<std::string> defaultTexts()
@@ -99,9 +102,13 @@ QGroupBox* TKeyMonForm::buildHistory()
     QLabel* heading = fixedLabel(QStringLiteral("KeyHead"));
     heading->setText(QStringLiteral("Keypad                    Key"));
     column->addWidget(heading);
+    // Each line keeps the room of a full one, so that the window keeps its size as lines come.
+    const QFontMetrics metrics(heading->font());
+    const QString widest =
+        QString(static_cast<qsizetype>(kKeyNameColumn + 1), QLatin1Char(' ')) + QString(kKeyNameRoom, QLatin1Char('M'));
     for (size_t n = 0; n < lines_.size(); ++n) {
         lines_[n] = fixedLabel(QStringLiteral("KLine") + QString::number(n + 1));
-        lines_[n]->setMinimumWidth(260);
+        lines_[n]->setMinimumSize(metrics.horizontalAdvance(widest), metrics.height());
         column->addWidget(lines_[n]);
     }
     column->addStretch(1);
@@ -146,6 +153,8 @@ QGroupBox* TKeyMonForm::buildStatus()
 void TKeyMonForm::textsRestored()
 {
     setWindowTitle(KMCaption->text());
+    if (auto* heading = findChild<QLabel*>(QStringLiteral("KeyHead")))
+        heading->setText(qs(keyHistoryHeading(texts().textOr("KeyHead.Caption", heading->text().toStdString()))));
     const std::vector<std::string> restored = items(kTextsList);
     for (size_t n = 0; n < restored.size() && n < KeypadTexts::kCount; ++n)
         texts_.setText(n, restored[n]);

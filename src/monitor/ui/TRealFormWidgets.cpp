@@ -251,6 +251,11 @@ QWidget* TRealForm::buildFooter()
     BattLab->setMinimumWidth(180);
     row->addWidget(BattLab);
     row->addStretch(1);
+    // The selectors do nothing on their own: the technician must learn that Override sends them.
+    QLabel* hint = label("OverHint", QStringLiteral("Arm, Dis, Stay, On and Off choose; Override sends the choices "
+                                                    "to the panel."));
+    hint->setWordWrap(true);
+    row->addWidget(hint, 2);
     OverBtn = new QPushButton(QStringLiteral("Override"));
     OverBtn->setObjectName("OverBtn");
     connect(OverBtn, &QPushButton::clicked, this, [this] { OverBtnClick(); });

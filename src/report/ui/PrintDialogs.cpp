@@ -1,5 +1,7 @@
 #include "report/ui/PrintDialogs.h"
 
+#include "ui/WideEnough.h"
+
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -29,6 +31,7 @@ bool PrintDialogs::confirm(QWidget* parent, QPrinter& printer)
     }
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    openWideEnough(dialog, kPrintDialogCharacters);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -67,6 +67,7 @@ TEST_F(FileDialogWindow, DeleteModeDeletesTheClickedEntryAfterYes)
 
     EXPECT_EQ(lastText(), "Do you really want to DELETE the file?");
     EXPECT_EQ(shown().back().message.caption, "Checking....");
+    EXPECT_EQ(shown().back().defaultButton, BoxButton::No); // Enter deletes nothing
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.lastName(), "Smith");
     EXPECT_FALSE(stored("\\Configurations", "Smith"));

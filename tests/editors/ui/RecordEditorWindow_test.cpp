@@ -2,6 +2,7 @@
 #include "WindowFixture.h"
 
 #include "editors/ui/TUserConfig.h"
+#include "model/SiteAssignment.h"
 #include "model/SiteDiff.h"
 #include "model/UserRecord.h"
 
@@ -83,18 +84,34 @@ TEST_F(UsersWindow, AnUntouchedEditorClosedWithOkLeavesTheSiteUnchanged)
     EXPECT_TRUE(panel.AllUnchanged());
 }
 
-TEST_F(UsersWindow, WithoutTheRightToChangeNothingIsStoredAndDefaultIsDisabled)
+TEST_F(UsersWindow, WithoutTheRightToChangeTheFieldsAreReadOnlyAndNothingIsStored)
 {
     login = operatorWith(false);
+    SiteDetails details;
+    applyAssignment("User_Class[1].Name=Anna", details, panel);
     const PanelDefinition before = panel;
     auto w = open();
     EXPECT_FALSE(control(*w, "DefaultBtn").isEnabled());
+    EXPECT_TRUE(control(*w, "ReadOnlyLab").isVisible());
+    EXPECT_EQ(control<QLabel>(*w, "ReadOnlyLab").text(), "This login may look at the configuration but not change it.");
+
+    // Typing and clicking change nothing on the screen either; the records can still be looked at.
     type(*w, "UserDetail", "Nobody");
+    EXPECT_EQ(control<QLineEdit>(*w, "UserDetail").text(), "");
+    const bool pa = isChecked(*w, "UserPA");
     click(*w, "UserPA");
+    EXPECT_EQ(isChecked(*w, "UserPA"), pa);
     click(*w, "NextBtn");
-    type(*w, "UserDetail", "Nobody either");
+    EXPECT_EQ(control<QLineEdit>(*w, "UserDetail").text(), "Anna");
     click(*w, "DoneBtn");
     EXPECT_TRUE(diffSites({}, before, {}, panel).empty());
+
+    // A login that may change sees no such line and can type.
+    login = operatorWith(true);
+    auto changing = open();
+    EXPECT_FALSE(control(*changing, "ReadOnlyLab").isVisible());
+    type(*changing, "UserDetail", "Bert");
+    EXPECT_EQ(control<QLineEdit>(*changing, "UserDetail").text(), "Bert");
 }
 
 TEST_F(UsersWindow, TheInstallerCodeNeedsThreeDigitsBeforeTheRecordCanBeLeft)

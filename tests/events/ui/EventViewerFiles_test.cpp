@@ -175,6 +175,8 @@ TEST_F(EventViewerTest, ExportWritesTheShownRowsAsTheCommandLinesCsv)
     EXPECT_EQ(readText(csv), "n,date,time,code,area,item,text\r\n"
                              "2,2009-12-31,19:00:26,23,2,7,Area B Armed by User 7\r\n"
                              "3,1995-12-31,19:00:26,96,3,1,User Code 3 Changed by User 1\r\n");
+    const std::string said = ui::MessageBoxes::shown().back().message.text;
+    EXPECT_EQ(said.find("2 of 3 events written to " + csv.string() + ": a filter applies"), 0u) << said;
 }
 
 TEST_F(EventViewerTest, ExportNeedsTheImportExportRight)

@@ -49,6 +49,7 @@ TEST_F(EventViewerLinkTest, ClearAsksThenSendsTheClearAndEmptiesTheStatusByte)
     const UserMessage& question = ui::MessageBoxes::shown().back().message;
     EXPECT_EQ(question.caption, "Just Checking...");
     EXPECT_EQ(question.text, "Are you SURE you want to clear the event buffer?");
+    EXPECT_EQ(ui::MessageBoxes::shown().back().defaultButton, BoxButton::No); // Enter clears nothing
     EXPECT_EQ(buffer[eventbuf::kStatusOffset], 0);
     const size_t before = rig.requests.size();
     ASSERT_TRUE(rig.runUntil([&] { return rig.observer.clears == 1; }));

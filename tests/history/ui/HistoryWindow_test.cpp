@@ -130,9 +130,15 @@ TEST_F(HistoryWindow, ListsTheOpenSitesRecordsNewestFirstWithTimeOperatorKindSit
     EXPECT_EQ(rows(child<QTableWidget>(*form, "RecordGrid")),
               (std::vector<Strings>{{localTime(180), "BERT", "Clock", "Smith", "0"},
                                     {localTime(60), "BERT", "TO Panel", "Smith", "2"},
-                                    {localTime(0), "ANNA", "FROM Panel", "Smith", "0"}}));
+                                    {localTime(0), "ANNA", "FROM Panel", "Smith", "first"}}));
     EXPECT_EQ(child<QLabel>(*form, "SiteName").text(), "SMITH");
     EXPECT_FALSE(child(*form, "ReasonText").isVisible());
+
+    // The first has nothing before it: it says so rather than that nothing changed.
+    clickRow(*form, 2);
+    EXPECT_EQ(
+        rows(child<QTableWidget>(*form, "ChangeGrid")),
+        (std::vector<Strings>{{"The site's first record: there is no earlier configuration to compare it with.", ""}}));
 }
 
 TEST_F(HistoryWindow, TheAllSitesBoxListsEverySiteAndIsRemembered)

@@ -64,6 +64,24 @@ TEST_F(LinkSettingsDialogs, ModemDoneStoresTrimmedFields)
     EXPECT_EQ(stored.defaultBaud, 300);
 }
 
+TEST_F(LinkSettingsDialogs, ModemEnterKeepsWhatWasTypedWhereverTheFocusHasBeen)
+{
+    // Enter in a field is Done, also after the focus has passed through Default and Cancel.
+    for (const char* visited : {"", "DefaultBtn", "CancelBtn"}) {
+        SCOPED_TRACE(visited);
+        ui::TModemForm dialog(dataModule, defaultModemInfo());
+        showActive(dialog);
+        if (*visited != '\0')
+            child<QPushButton>(dialog, visited).setFocus();
+        retype(dialog, "Busy", "LINE BUSY");
+        QTest::keyClick(&child<QLineEdit>(dialog, "Busy"), Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.modemInfo().busyMsg, "LINE BUSY");
+        for (const char* other : {"DefaultBtn", "CancelBtn"})
+            EXPECT_FALSE(child<QPushButton>(dialog, other).isDefault()) << other;
+    }
+}
+
 TEST_F(LinkSettingsDialogs, ModemFieldsTakeNoMoreThanTheirLength)
 {
     ui::TModemForm dialog(dataModule, defaultModemInfo());

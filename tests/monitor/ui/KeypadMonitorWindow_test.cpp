@@ -4,6 +4,7 @@
 #include "monitor/ui/TKeyMonForm.h"
 #include "protocol/ProtocolRig.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -58,6 +59,20 @@ TEST_F(MonitorTest, HistoryLinesStartAtTheStartPosition)
     EXPECT_EQ(line(window, 11).toStdString(), "1" + spaces + "Exclude"); // entry 15
     EXPECT_EQ(line(window, 12).toStdString(), "1" + spaces + "0");       // entry 0
     EXPECT_EQ(line(window, 16).toStdString(), "2" + spaces + "4");       // entry 4
+}
+
+TEST_F(MonitorTest, TheKeyHeadingStandsOverTheKeysAndTheWindowKeepsItsSize)
+{
+    ui::TKeyMonForm window(dataModule, nullptr);
+    window.show();
+    const QSize empty = window.size();
+    window.RefreshHistory(historyFrom(5));
+    QApplication::processEvents();
+    EXPECT_EQ(window.size(), empty);
+    EXPECT_EQ(window.sizeHint(), ui::TKeyMonForm(dataModule, nullptr).sizeHint());
+
+    const QString heading = window.findChild<QLabel*>("KeyHead")->text();
+    EXPECT_EQ(heading.indexOf("Key", 1), line(window, 6).indexOf("Control")) << heading.toStdString();
 }
 
 TEST_F(MonitorTest, TheStatusLabelsShowTheChosenKeypad)

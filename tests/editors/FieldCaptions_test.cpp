@@ -1,7 +1,7 @@
 // The caption beside a changed value's technical name in the history window, from the editors'
 // tables and the active language.
 
-#include "history/ui/FieldCaptions.h"
+#include "editors/FieldCaptions.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,7 @@
 // Controls that show only a part of a value (one box of a mask, the number or the mode boxes of
 // a PA message reference, an output control group) carry no caption of the whole field.
 //
-// Header only: the history core's library lists its sources, and the editors' tables are all
-// this needs.
+// Header only: the editors' tables are all this needs.
 
 #include "editors/AreaEditor.h"
 #include "editors/DialEditor.h"
@@ -19,11 +18,12 @@
 #include "editors/NumberEditor.h"
 #include "editors/OutputEditor.h"
 #include "editors/RadioEditor.h"
+#include "editors/RecordLabel.h"
 #include "editors/TimeZoneEditor.h"
 #include "editors/TimesEditor.h"
 #include "editors/UserEditor.h"
 #include "editors/ZoneEditor.h"
-#include "history/FieldPath.h"
+#include "editors/FieldPath.h"
 #include "model/AreaRecord.h"
 #include "model/DialRecord.h"
 #include "model/KeypadRecord.h"
@@ -48,28 +48,30 @@ namespace kvt {
 
 namespace field_captions {
 
-// The editor of a store: its field table, its binding table and its texts (its language section).
+// The editor of a store: its field table, its binding table, its texts (its language section)
+// and, for a store of several records, how it names the record it shows.
 struct StoreEditor {
     const RecordLayout* layout;
     const BindingTable& (*bindings)();
     const FormTexts& (*texts)();
+    const RecordEditorSpec& (*spec)() = nullptr;
 };
 
 inline std::span<const StoreEditor> storeEditors()
 {
     static const StoreEditor kEditors[] = {
-        {&UserRecord::kLayout, user_editor::bindings, user_editor::texts},
-        {&ZoneRecord::kLayout, zone_editor::bindings, zone_editor::texts},
-        {&AreaRecord::kLayout, area_editor::bindings, area_editor::texts},
-        {&OutputRecord::kLayout, output_editor::bindings, output_editor::texts},
-        {&KeypadRecord::kLayout, keypad_editor::bindings, keypad_editor::texts},
-        {&TimeZoneRecord::kLayout, time_zone_editor::bindings, time_zone_editor::texts},
-        {&RadioRecord::kLayout, radio_editor::bindings, radio_editor::texts},
-        {&PendantRecord::kLayout, pendant_editor::bindings, pendant_editor::texts},
-        {&NumberRecord::kLayout, number_editor::bindings, number_editor::texts},
-        {&SceneRecord::kLayout, scene_editor::bindings, scene_editor::texts},
-        {&DialRecord::kLayout, dial_editor::bindings, dial_editor::texts},
-        {&MiscRecord::kLayout, misc_editor::bindings, misc_editor::texts},
+        {&UserRecord::kLayout, user_editor::bindings, user_editor::texts, user_editor::spec},
+        {&ZoneRecord::kLayout, zone_editor::bindings, zone_editor::texts, zone_editor::spec},
+        {&AreaRecord::kLayout, area_editor::bindings, area_editor::texts, area_editor::spec},
+        {&OutputRecord::kLayout, output_editor::bindings, output_editor::texts, output_editor::spec},
+        {&KeypadRecord::kLayout, keypad_editor::bindings, keypad_editor::texts, keypad_editor::spec},
+        {&TimeZoneRecord::kLayout, time_zone_editor::bindings, time_zone_editor::texts, time_zone_editor::spec},
+        {&RadioRecord::kLayout, radio_editor::bindings, radio_editor::texts, radio_editor::spec},
+        {&PendantRecord::kLayout, pendant_editor::bindings, pendant_editor::texts, pendant_editor::spec},
+        {&NumberRecord::kLayout, number_editor::bindings, number_editor::texts, number_editor::spec},
+        {&SceneRecord::kLayout, scene_editor::bindings, scene_editor::texts, scene_editor::spec},
+        {&DialRecord::kLayout, dial_editor::bindings, dial_editor::texts, nullptr},
+        {&MiscRecord::kLayout, misc_editor::bindings, misc_editor::texts, nullptr},
     };
     return kEditors;
 }
@@ -151,6 +153,33 @@ public:
         return all;
     }
 
+    // The label the record's editor shows for the record a path names ("Zone 1", "Area B"), or
+    // the editor's window caption for a store of one record; empty for a site detail.
+    std::string recordLabelOf(const FieldPath& path) const
+    {
+        const field_captions::StoreEditor* editor = editorOf(path);
+        if (editor == nullptr)
+            return {};
+        const FormTexts& builtIn = editor->texts();
+        if (editor->spec == nullptr)
+            return text(builtIn, "Form.Caption");
+        const RecordEditorSpec& spec = editor->spec();
+        return recordLabel(text(builtIn, std::string(spec.wordLabel) + ".Caption"), path.record, spec.numbering);
+    }
+
+    // The field that the record's editor shows as its description (a zone's "Front door"), if any.
+    static const FieldDef* descriptionFieldOf(const FieldPath& path)
+    {
+        const field_captions::StoreEditor* editor = editorOf(path);
+        if (editor == nullptr || editor->spec == nullptr)
+            return nullptr;
+        const std::string_view control = editor->spec().descriptionControl;
+        for (const ControlBinding& binding : editor->bindings())
+            if (binding.control == control && binding.kind == ControlKind::Text)
+                return binding.field;
+        return nullptr;
+    }
+
     // The caption of the value named "Store[i].Field..." or a site detail; empty when none.
     std::string captionOf(std::string_view technicalName) const
     {
@@ -197,12 +226,18 @@ private:
         return captions;
     }
 
-    std::string storeValueCaption(const FieldPath& path) const
+    static const field_captions::StoreEditor* editorOf(const FieldPath& path)
     {
         const auto editors = field_captions::storeEditors();
         const auto editor = std::find_if(editors.begin(), editors.end(),
                                          [&](const auto& e) { return e.layout->storeName == path.store; });
-        if (editor == editors.end())
+        return editor == editors.end() ? nullptr : &*editor;
+    }
+
+    std::string storeValueCaption(const FieldPath& path) const
+    {
+        const field_captions::StoreEditor* editor = editorOf(path);
+        if (editor == nullptr)
             return {};
         for (const Captions& captions : {ownEditorCaptions(*editor, path), timesEditorCaptions(path)})
             if (captions.size() == 1)

@@ -3,7 +3,7 @@
 // it: "Zone_Class[2].EntryDelay", "Partn_Class[0].Times[3]", "Zone_Class[4].PaMessage.mode",
 // "Output_Class[1].Control[2][11]", or a site detail ("location", "checks[2]").
 //
-// Header only: the history core's library lists its sources, and this is all there is to it.
+// Header only: this is all there is to it.
 
 #include <cstddef>
 #include <optional>
