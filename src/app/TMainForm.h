@@ -3,24 +3,23 @@
 // link to the panel and every command, enabled by the operator's rights and the state of the link.
 // Each command's real work is done by the core; the window shows what it gives.
 
+#include "app/MainCommand.h"
+#include "app/MainFormLink.h"
 #include "app/MainFormServices.h"
+#include "app/MainMessages.h"
 #include "database/CustomerDatabase.h"
 #include "database/RecentEntry.h"
 #include "database/RememberedFolder.h"
 #include "history/TransferKind.h"
-#include "link/PanelLink.h"
 #include "logins/LoginPrompt.h"
 #include "logins/LoginTable.h"
-#include "protocol/PanelProtocol.h"
 #include "shell/LoginCommands.h"
 #include "shell/OpenSite.h"
 #include "ui/FormTextsWindow.h"
 #include "ui/TDMod.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 
-#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -36,7 +35,6 @@ class QTimer;
 class QToolButton;
 
 namespace kvt::ui {
-class TDialProgress;
 class TEvForm;
 class TFileDlg;
 } // namespace kvt::ui
@@ -47,15 +45,13 @@ class SiteHistory;
 
 namespace kvt::app {
 
-class TMainForm : public QMainWindow, private ProtocolObserver, private LinkObserver {
+class TMainForm : public QMainWindow {
     Q_OBJECT
 
 public:
     // The window caption's hidden label and the application title.
     static constexpr const char* kBaseTitle = "16 Voza Dudid Irezud - Evezarov";
     static constexpr const char* kApplicationTitle = "16 Daza Diravu & Voziviri";
-    // The notes below the TO Panel question (ToPanelPreviewTexts), a list of the window's texts.
-    static constexpr const char* kToPanelList = "ToPanelLst.Items";
 
     // FormCreate: builds the window, chooses the language and restores the texts.
     TMainForm(ui::TDMod& dataModule, MainFormServices services, QWidget* parent = nullptr);
@@ -69,13 +65,16 @@ public:
     const OpenSite& site() const { return site_; }
     OpenSite& site() { return site_; }
     const OperatorLogin* currentLogin() const { return current_; }
-    PanelProtocol& protocol() { return *protocol_; }
-    PanelLink& link() { return *link_; }
+    PanelProtocol& protocol() { return link_->protocol(); }
+    PanelLink& link() { return link_->panelLink(); }
     CustomerDatabase& database() { return *database_; }
     LoginTable& logins() { return logins_; }
     std::string statusText(int panel) const;
     const FormTexts& texts() const { return texts_.texts(); }
-    std::string mlist(size_t index) const { return texts_.item("MList.Items", index); }
+    std::string messageText(MainMessage message) const
+    {
+        return texts_.item(kMessageList, static_cast<size_t>(message));
+    }
     // True once the login prompt is shown and waiting (the start-up benchmark stops here).
     bool loginPromptShown() const;
     // One tick of 55 ms: the protocol's timers, then whatever else the program drives (the
@@ -102,8 +101,6 @@ private:
     QGroupBox* buildEventsBox();
     QWidget* buildLoginPanel();
     void buildStatusBar();
-    void connectCommands();
-    void setStartupEnabling();
     void applyLanguage(const std::string& title);
 
     // login and rights (TMainFormLogin.cpp)
@@ -111,8 +108,15 @@ private:
     void LoginEntryReturnPressed();
     void PwordEntrySubmit();
     void applyRights();
-    void applyConnectionCommands(const ConnectionCommands& commands);
     void focusAfterLogin();
+
+    // the command table (TMainFormCommands.cpp)
+    void buildCommandTable();
+    void connectCommands();
+    void connectFields();
+    // Enables every command by the operator's rights and these connection commands; at the
+    // login prompt only those usable there.
+    void applyCommands(const ConnectionCommands& link);
 
     // the open site (TMainFormSite.cpp)
     bool askToSaveFirst();
@@ -131,6 +135,7 @@ private:
     void PasswordsClick(int mode);
     void HeadingsClick();
     void LanguageClick(int languageId);
+    void showGuide();
     void AboutClick();
     void siteDetailsEdited();
     void showSiteDetails();
@@ -160,42 +165,13 @@ private:
     void HistoryClick();
     bool historyAllowed() const;
 
-    // the link (TMainFormLink.cpp)
+    // the link's commands and what it reports (TMainFormLink.cpp)
     void createLink();
-    void openLink();
-    LinkTexts linkTexts() const;
-    ProtocolTexts protocolTexts() const;
     void DialBtnClick();
-    void HangBtnClick();
-    void DownBtnClick();
     void UpBtnClick();
-    void ClkBtnClick();
-    void EventBtnClick();
     void UpdateBtnClick();
-    void SourceClick();
-    void ModemClick();
-    void DiallerClick();
-    std::string toPanelChanges() const;
-    void showLinkStatus(const LinkStatus& status);
-    void showMessage(const LinkMessage& message);
-
-    // ProtocolObserver
-    void meterChanged(int percent) override;
-    void speedButtonChanged(SpeedButton pressed) override;
-    void commandsChanged(const ConnectionCommands& commands) override;
-    void panelVersionChanged(const std::optional<std::string>& text) override;
-    void panelClockRead(const PanelClock& clock) override;
-    void message(const LinkMessage& message) override;
-    void readCompleted() override;
-    void writeCompleted() override;
-    void securityCodeSent() override;
-    void clockSet() override;
-    void eventsRead(const EventBuffer& buffer) override;
-    void protocolFault(const std::string& reason) override;
-    void connectionEnded() override;
-    // LinkObserver
-    void statusChanged(const LinkStatus& status) override;
-    void dialProgress(const DialProgress& progress) override;
+    void eventsRead(const EventBuffer& buffer);
+    void transferCompleted(TransferKind kind);
 
     ui::TDMod& dataModule_;
     MainFormServices services_;
@@ -206,7 +182,8 @@ private:
     LoginTable logins_;
     LoginPrompt prompt_;
     const OperatorLogin* current_ = nullptr;
-    LoginCommands allowed_;
+    CommandRights allowed_;
+    std::vector<MainCommand> commands_;
     RememberedFolder configFolder_ = RememberedFolder::configFolder();
     RememberedFolder eventsFolder_ = RememberedFolder::eventsFolder();
     EventBuffer eventBuffer_{};
@@ -214,17 +191,12 @@ private:
     std::optional<std::string> lastEventFile_;
     bool started_ = false;
 
-    std::unique_ptr<PanelLink> link_;
-    std::unique_ptr<PanelProtocol> protocol_;
+    std::unique_ptr<MainFormLink> link_;
     QTimer* tickTimer_ = nullptr;
-    ui::TDialProgress* dialProgress_ = nullptr; // while a dial runs in modem mode
     std::unique_ptr<ui::TFileDlg> fileDialog_;
     std::unique_ptr<SiteHistory> history_;
     ui::TEvForm* eventViewer_ = nullptr;     // while the viewer is open
     uint32_t reportSelection_ = 0xFFFFFFFFu; // every section, until the operator chooses
-    std::unique_ptr<std::ofstream> traceFile_;
-    std::unique_ptr<LineTrace> trace_;
-    QElapsedTimer traceClock_;
 
     // components, named as the language files address them
     QLabel* LoginLab = nullptr;

@@ -1,15 +1,11 @@
-// The dialogs the main window opens: the editor hub, the file dialog, logins, headings, the link
-// settings and the About box.
+// The dialogs the main window opens: the editor hub, the file dialog, logins, headings and the
+// About box.
 #include "app/TAboutBox.h"
+#include "app/TGuideForm.h"
 #include "app/TMainForm.h"
 
 #include "database/ui/TFileDlg.h"
 #include "editors/ui/TIntermed.h"
-#include "link/RecentLinkUrls.h"
-#include "link/ui/SourceDevices.h"
-#include "link/ui/TComPrtOpt.h"
-#include "link/ui/TDialerParametersForm.h"
-#include "link/ui/TModemForm.h"
 #include "link/ui/TfrmHelp.h"
 #include "logins/LoginTableStore.h"
 #include "logins/ui/THeadings.h"
@@ -23,7 +19,7 @@
 #include <stdexcept>
 
 namespace kvt::app {
-void TMainForm::rearmAfterDialog() { protocol_->dialogClosed(); }
+void TMainForm::rearmAfterDialog() { protocol().dialogClosed(); }
 
 void TMainForm::ConfigBtnClick()
 {
@@ -72,34 +68,10 @@ void TMainForm::HeadingsClick()
         showHeadings();
 }
 
-void TMainForm::SourceClick()
+void TMainForm::showGuide()
 {
-    ui::TComPrtOpt dialog(dataModule_, link_->settings().port, ui::TComPrtOpt::testPorts(), services_.extraSources,
-                          this);
-    dialog.setRecentAddresses(readRecentLinkUrls(services_.settings));
-    dialog.setOverriddenDevice(link_->overriddenDevice());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (const auto selection = dialog.selection()) {
-        if (auto failure = applySourceSelection(*link_, *selection))
-            statusPanels_[2]->setText(QString::fromStdString(*failure));
-    }
-    showLinkStatus(link_->status());
-    applyConnectionCommands(protocol_->commands());
-}
-
-void TMainForm::ModemClick()
-{
-    ui::TModemForm dialog(dataModule_, link_->settings().modem, this);
-    if (dialog.exec() == QDialog::Accepted)
-        link_->changeModemInfo(dialog.modemInfo());
-}
-
-void TMainForm::DiallerClick()
-{
-    ui::TDialerParametersForm dialog(dataModule_, link_->settings().dialer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        link_->changeDialerSettings(dialog.settings());
+    TGuideForm guide(dataModule_, std::string(kGuideTitle), this);
+    guide.exec();
 }
 
 void TMainForm::AboutClick()

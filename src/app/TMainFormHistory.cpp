@@ -21,7 +21,7 @@ void TMainForm::recordTransfer(TransferKind kind, bool withConfiguration)
     transfer.operatorName = current_->name;
     transfer.kind = kind;
     transfer.siteName = site_.recordName();
-    if (const auto& identity = protocol_->identity()) {
+    if (const auto& identity = protocol().identity()) {
         transfer.panelVersion = identity->version;
         transfer.panelChecks = identity->checks;
     }
@@ -41,7 +41,7 @@ void TMainForm::HistoryClick()
                              [this](const std::string& name) {
                                  site_.name = name;
                                  site_.savedAs = name;
-                                 siteReplaced(name + " " + mlist(9), true);
+                                 siteReplaced(name + " " + messageText(MainMessage::Loaded), true);
                              }},
                             this);
     window.exec();

@@ -15,16 +15,6 @@
 #include <QToolButton>
 
 namespace kvt::app {
-namespace {
-
-LoginPromptTexts loginTexts(const ui::FormTextsWindow& texts)
-{
-    auto m = [&texts](size_t i) { return texts.item("MList.Items", i); };
-    return {m(1), m(2), m(3), m(4), m(5)};
-}
-
-} // namespace
-
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     // A click on the password field submits, as Enter does.
@@ -35,7 +25,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 
 void TMainForm::prepareLoginPrompt()
 {
-    prompt_ = LoginPrompt(loginTexts(texts_));
+    prompt_ = LoginPrompt({messageText(MainMessage::LoggedOn), messageText(MainMessage::StrikeThree),
+                           messageText(MainMessage::IncorrectLogin), messageText(MainMessage::LoginNotRecognised),
+                           messageText(MainMessage::FirstAttemptFailed)});
     LoginEntry->setFocus();
 }
 
@@ -73,61 +65,13 @@ void TMainForm::PwordEntrySubmit()
 
 void TMainForm::applyRights()
 {
-    allowed_ = loginCommands(*current_);
-    const LoginCommands& c = allowed_;
-    LoadBtn->setEnabled(c.load);
-    LoadItem->setEnabled(c.load);
-    ConfigBtn->setEnabled(c.edit);
-    NewBtn->setEnabled(c.newSite);
-    NewItem->setEnabled(c.newSite);
-    SaveBtn->setEnabled(c.save);
-    SaveItem->setEnabled(c.save);
-    DeleteItem->setEnabled(c.deleteConfig);
-    HistoryItem->setEnabled(historyAllowed());
-    PrinBtn->setEnabled(c.print);
-    PrintItem->setEnabled(c.print);
-    ImportItem->setEnabled(c.importConfig);
-    ExportItem->setEnabled(c.exportConfig);
-    PrinterSetupItem->setEnabled(c.printerSetup);
-    EvLoadBtn->setEnabled(c.eventsLoad);
-    EvLoadItem->setEnabled(c.eventsLoad);
-    EvDeleteItem->setEnabled(c.eventsDelete);
-    EvImportItem->setEnabled(c.eventsImport);
-    HeadingsItem->setEnabled(c.changeHeadings);
-    PasswordsMenu->menuAction()->setEnabled(true);
-    ChangeOwnItem->setEnabled(true);
-    CreateNewItem->setEnabled(c.passwordsCreateEdit);
-    EditExistingItem->setEnabled(c.passwordsCreateEdit);
-    Location->setEnabled(c.location);
-    PhNumb->setEnabled(c.phone);
-    SecCode->setEnabled(c.securityCode);
+    static_cast<LoginCommands&>(allowed_) = loginCommands(*current_);
+    allowed_.history = historyAllowed();
     for (QAction* recent : MenuMRU->actions())
         if (recent->property("recent").isValid())
             recent->setEnabled(true);
-    protocol_->setRights(OperatorRights(current_->Rights));
-    applyConnectionCommands(protocol_->commands());
-}
-
-void TMainForm::applyConnectionCommands(const ConnectionCommands& commands)
-{
-    const bool loggedIn = current_ != nullptr;
-    DialBtn->setEnabled(loggedIn && commands.dial);
-    HangBtn->setEnabled(loggedIn && commands.hangup);
-    CommsMenu->menuAction()->setEnabled(loggedIn && commands.communicationsMenu);
-    UpdateBtn->setEnabled(loggedIn && commands.update);
-    DownBtn->setEnabled(loggedIn && commands.fromPanel);
-    UpBtn->setEnabled(loggedIn && commands.toPanel);
-    ClkBtn->setEnabled(loggedIn && commands.synchClock);
-    EventBtn->setEnabled(loggedIn && commands.obtainEvents);
-    RealBtn->setEnabled(loggedIn && commands.realTime);
-    KbdBtn->setEnabled(loggedIn && commands.keypadActivity);
-    EvShowBtn->setEnabled(loggedIn && commands.eventView);
-    EvViewItem->setEnabled(loggedIn && commands.eventView);
-    EvPrintBtn->setEnabled(loggedIn && commands.eventPrint);
-    EvPrintItem->setEnabled(loggedIn && commands.eventPrint);
-    EvSaveBtn->setEnabled(loggedIn && commands.eventSave);
-    EvSaveItem->setEnabled(loggedIn && commands.eventSave);
-    EvExportItem->setEnabled(loggedIn && commands.eventExport);
+    protocol().setRights(OperatorRights(current_->Rights));
+    applyCommands(protocol().commands());
 }
 
 void TMainForm::focusAfterLogin()

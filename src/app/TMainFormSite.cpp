@@ -31,14 +31,20 @@ std::string siteText(const QString& text) { return text.toLatin1().toStdString()
 
 } // namespace
 
-RecentEntryTexts TMainForm::loadTexts() const { return {mlist(9), mlist(10), mlist(11), mlist(12), mlist(13)}; }
+RecentEntryTexts TMainForm::loadTexts() const
+{
+    return {messageText(MainMessage::Loaded), messageText(MainMessage::DataFileIncompatible),
+            messageText(MainMessage::IncorrectDataVersion), messageText(MainMessage::CouldNotLocateFile),
+            messageText(MainMessage::FileNotFound)};
+}
 
 bool TMainForm::askToSaveFirst()
 {
     if (!site_.needsSaveQuestion())
         return true;
-    const BoxButton answer = ui::MessageBoxes::show(this, {mlist(7), mlist(6), MessageIcon::Question},
-                                                    {BoxButton::Yes, BoxButton::No, BoxButton::Cancel});
+    const BoxButton answer = ui::MessageBoxes::show(
+        this, {messageText(MainMessage::Checking), messageText(MainMessage::SaveFirstQuestion), MessageIcon::Question},
+        {BoxButton::Yes, BoxButton::No, BoxButton::Cancel});
     if (answer == BoxButton::Cancel)
         return false;
     if (answer == BoxButton::Yes)
@@ -51,11 +57,11 @@ void TMainForm::siteReplaced(const std::string& status, bool fromFile)
     site_.detailsModified = false;
     statusPanels_[2]->setText(qs(status));
     showSiteDetails();
-    protocol_->configurationReplaced();
+    protocol().configurationReplaced();
     if (fromFile) {
         // An MRU load or an import: the events belonged to the site before.
         eventBuffer_[0] = 0;
-        protocol_->dialogClosed();
+        protocol().dialogClosed();
     }
 }
 
@@ -64,9 +70,9 @@ void TMainForm::NewBtnClick()
     if (!askToSaveFirst())
         return;
     runNewSiteSteps(*database_, site_.details, site_.panel);
-    site_.name = mlist(0);
+    site_.name = messageText(MainMessage::Untitled);
     site_.savedAs.clear();
-    siteReplaced(mlist(8), false);
+    siteReplaced(messageText(MainMessage::DataInitialised), false);
     (Location->isEnabled() ? static_cast<QWidget*>(Location) : ConfigBtn)->setFocus();
 }
 
@@ -75,7 +81,7 @@ std::filesystem::path TMainForm::configurationFolder()
     try {
         return chooseInitialFolder(configFolder_, dataModule_.dataFolder()).folder;
     } catch (const FolderCreationError& e) {
-        ui::MessageBoxes::inform(this, {texts_.item("MList.Items", 7), e.what(), MessageIcon::Stop});
+        ui::MessageBoxes::inform(this, {messageText(MainMessage::Checking), e.what(), MessageIcon::Stop});
         return {};
     }
 }
@@ -110,7 +116,7 @@ void TMainForm::LoadBtnClick()
     site_.detailsModified = false;
     site_.savedAs = siteNameFromSiteFile(file);
     showSiteDetails();
-    protocol_->configurationLoaded();
+    protocol().configurationLoaded();
     rememberConfigFolder(file);
 }
 
@@ -119,7 +125,8 @@ bool TMainForm::SaveBtnClick()
     const std::filesystem::path folder = configurationFolder();
     if (folder.empty())
         return false;
-    const std::string proposed = proposedConfigName(site_.name, site_.details.location, mlist(0));
+    const std::string proposed =
+        proposedConfigName(site_.name, site_.details.location, messageText(MainMessage::Untitled));
     const QString chosen =
         ui::FileDialogs::saveFileName(this, {SaveBtn->text().remove('&'), qs(folder.string()), qs(proposed + ".C16"),
                                              ui::qtFilter(qs(configFileFilter())), "C16"});
@@ -136,8 +143,8 @@ bool TMainForm::SaveBtnClick()
     site_.detailsModified = false;
     site_.savedAs = siteNameFromSiteFile(file);
     rememberConfigFolder(file);
-    statusPanels_[2]->setText(qs(savedStatus(file, mlist(14))));
-    protocol_->dialogClosed();
+    statusPanels_[2]->setText(qs(savedStatus(file, messageText(MainMessage::Saved))));
+    protocol().dialogClosed();
     return true;
 }
 
@@ -186,12 +193,13 @@ void TMainForm::ImportConfigClick()
         return;
     }
     site_.savedAs = site_.name;
-    siteReplaced(site_.name + " " + mlist(9), true);
+    siteReplaced(site_.name + " " + messageText(MainMessage::Loaded), true);
 }
 
 void TMainForm::ExportConfigClick()
 {
-    const std::string name = configurationExportName(site_.name, site_.details.location, mlist(0));
+    const std::string name =
+        configurationExportName(site_.name, site_.details.location, messageText(MainMessage::Untitled));
     const QString chosen = ui::FileDialogs::saveFileName(
         this,
         {QStringLiteral("Export"), QStringLiteral("."), qs(name + ".x16"), ui::qtFilter(kConfigExchangeFilter), "x16"},
@@ -201,7 +209,8 @@ void TMainForm::ExportConfigClick()
     try {
         exportConfiguration(chosen.toStdString(), site_);
     } catch (const std::exception& e) {
-        ui::MessageBoxes::inform(this, {mlist(7), chosen.toStdString() + ": " + e.what(), MessageIcon::Stop});
+        ui::MessageBoxes::inform(
+            this, {messageText(MainMessage::Checking), chosen.toStdString() + ": " + e.what(), MessageIcon::Stop});
     }
 }
 
@@ -224,7 +233,8 @@ void TMainForm::ImportEventsClick()
 
 void TMainForm::ExportEventsClick()
 {
-    const EventExportName name = eventExportName(lastEventFile_, site_.details.location, mlist(0));
+    const EventExportName name =
+        eventExportName(lastEventFile_, site_.details.location, messageText(MainMessage::Untitled));
     if (name.viewerLocation)
         eventLocation_ = *name.viewerLocation;
     const QString chosen =
@@ -235,15 +245,16 @@ void TMainForm::ExportEventsClick()
     try {
         saveEventFile(chosen.toStdString(), eventLocation_, eventBuffer_);
     } catch (const std::exception& e) {
-        ui::MessageBoxes::inform(this, {mlist(7), chosen.toStdString() + ": " + e.what(), MessageIcon::Stop});
+        ui::MessageBoxes::inform(
+            this, {messageText(MainMessage::Checking), chosen.toStdString() + ": " + e.what(), MessageIcon::Stop});
     }
 }
 
 void TMainForm::eventsPresent()
 {
-    ConnectionCommands commands = protocol_->commands();
+    ConnectionCommands commands = protocol().commands();
     applyEventsRead(commands, OperatorRights(current_->Rights));
-    applyConnectionCommands(commands);
+    applyCommands(commands);
 }
 
 void TMainForm::siteDetailsEdited()
@@ -276,7 +287,7 @@ void TMainForm::LanguageClick(int languageId)
 {
     texts_.writeBack();
     const std::string title = dataModule_.selectLanguage(languageId, kBaseTitle);
-    protocol_->setTimeZoneRules(services_.timeZoneRules());
+    link_->languageChanged();
     applyLanguage(title);
 }
 

@@ -17,7 +17,7 @@ namespace kvt::app {
 std::unique_ptr<ui::TEvForm> TMainForm::makeEventViewer()
 {
     auto viewer =
-        std::make_unique<ui::TEvForm>(dataModule_, link_->isOpen() ? protocol_.get() : nullptr,
+        std::make_unique<ui::TEvForm>(dataModule_, link().isOpen() ? &protocol() : nullptr,
                                       ui::EventViewerData{eventBuffer_, eventLocation_, lastEventFile_, eventsFolder_},
                                       OperatorRights(current_->Rights), this);
     viewer->setSiteLocation(site_.details.location);
@@ -53,14 +53,14 @@ void TMainForm::EvPrintBtnClick() { makeEventViewer()->PrintBtnClick(); }
 
 void TMainForm::RealBtnClick()
 {
-    ui::TRealForm monitor(dataModule_, protocol_.get(), OperatorRights(current_->Rights), this);
+    ui::TRealForm monitor(dataModule_, &protocol(), OperatorRights(current_->Rights), this);
     monitor.exec();
     rearmAfterDialog();
 }
 
 void TMainForm::KbdBtnClick()
 {
-    ui::TKeyMonForm monitor(dataModule_, protocol_.get(), this);
+    ui::TKeyMonForm monitor(dataModule_, &protocol(), this);
     monitor.exec();
     rearmAfterDialog();
 }

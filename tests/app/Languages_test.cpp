@@ -26,7 +26,7 @@ TEST_F(Languages, LocaleChoosesTheSecondLanguageFile)
     EXPECT_EQ(form->site().name, "Ohne Titel");
     logIn();
     EXPECT_EQ(form->statusText(2), "Angemeldet.");
-    EXPECT_EQ(form->mlist(8), "");
+    EXPECT_EQ(form->messageText(app::MainMessage::DataInitialised), "");
 }
 
 TEST_F(Languages, EnglishLocaleKeepsTheBuiltInTexts)

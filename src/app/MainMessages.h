@@ -1,0 +1,94 @@
+#pragma once
+// The main window's message list (`MList`), by name rather than by position. A language file
+// replaces the list whole; a file without the list keeps the built-in one.
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace kvt::app {
+
+enum class MainMessage : size_t {
+    Untitled,
+    LoggedOn,
+    StrikeThree,
+    IncorrectLogin,
+    LoginNotRecognised,
+    FirstAttemptFailed,
+    SaveFirstQuestion,
+    Checking,
+    DataInitialised,
+    Loaded,
+    DataFileIncompatible,
+    IncorrectDataVersion,
+    CouldNotLocateFile,
+    FileNotFound,
+    Saved,
+    NoLink,
+    Start,
+    Stop,
+    Direct,
+    Dial,
+    Hangup,
+    OnLine,
+    EnterPhoneNumber,
+    Whoops,
+    Connecting,
+    OffLine,
+    Disconnected,
+    ModemError,
+    ModemInitialised,
+    SendToPanelQuestion,
+    MakingSure,
+    PanelIncompatible,
+    IncorrectPanel,
+    PanelVersion,
+    Connected,
+    Blank,
+    Count
+};
+
+inline constexpr const char* kMessageList = "MList.Items";
+// The notes below the TO Panel question (ToPanelPreviewTexts), a list of the window's texts.
+inline constexpr const char* kToPanelList = "ToPanelLst.Items";
+
+inline constexpr std::array<std::string_view, static_cast<size_t>(MainMessage::Count)> kMainMessages{
+    "Untitled",
+    "You have logged on successfully.",
+    "Strike Three!   You're Out!",
+    "Incorrect Login or Password",
+    "The login or password you entered was not recognised!",
+    "If at first you don't succeed...",
+    "Do you want to SAVE the existing data first?",
+    "Checking...",
+    "Data Initialised",
+    "Loaded",
+    "The Data File is NOT Compatible With this Version of the Program!",
+    "Incorrect Data Version",
+    "Could not locate the file",
+    "File Not Found!!",
+    "Saved",
+    "None",
+    "Start",
+    "Stop",
+    "Direct",
+    "Dial",
+    "Hangup",
+    "On-Line",
+    "Please Enter a Phone Number...",
+    "Whoops!!",
+    "Connecting...",
+    "Off-Line",
+    "Disconnected",
+    "Modem Error!",
+    "Modem initialised successfully.",
+    "Are you sure you want to send the data TO the panel?",
+    "Making Sure...",
+    "The Panel is NOT Compatible With this Version of the Program!",
+    "Incorrect Panel",
+    "Panel Version",
+    "Connected",
+    " ",
+};
+
+} // namespace kvt::app
