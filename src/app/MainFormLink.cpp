@@ -25,9 +25,10 @@ namespace kvt::app {
 using ui::qs;
 
 MainFormLink::MainFormLink(ui::TDMod& dataModule, MainFormServices& services, OpenSite& site,
-                           const ui::FormTextsWindow& texts, QWidget& window, LinkWidgets widgets, LinkHooks hooks)
-    : dataModule_(dataModule), services_(services), site_(site), texts_(texts), window_(window),
-      widgets_(std::move(widgets)), hooks_(std::move(hooks))
+                           const ui::FormTextsWindow& texts, const std::string& dialerCaption, QWidget& window,
+                           LinkWidgets widgets, LinkHooks hooks)
+    : dataModule_(dataModule), services_(services), site_(site), texts_(texts), dialerCaption_(dialerCaption),
+      window_(window), widgets_(std::move(widgets)), hooks_(std::move(hooks))
 {
     link_ = std::make_unique<PanelLink>(services_.port, services_.settings, linkTexts());
     protocol_ = std::make_unique<PanelProtocol>(*link_, site_.panel, site_.details, services_.clock, protocolTexts());
@@ -119,7 +120,7 @@ void MainFormLink::dial()
         return;
     }
     ui::TDialProgress progress(
-        dataModule_, [this] { link_->cancelDial(); }, &window_);
+        dataModule_, dialerCaption_, [this] { link_->cancelDial(); }, &window_);
     dialProgress_ = &progress;
     if (protocol_->start() == PanelProtocol::StartResult::Started)
         progress.exec();

@@ -58,9 +58,10 @@ struct LinkHooks {
 
 class MainFormLink : private ProtocolObserver, private LinkObserver {
 public:
-    // `texts` are the main window's ("MAIN FORM"); the link's messages and captions come from them.
+    // `texts` are the main window's ("MAIN FORM"): the link's messages come from them;
+    // `dialerCaption` is the dial-progress dialog's caption, current in the window's language.
     MainFormLink(ui::TDMod& dataModule, MainFormServices& services, OpenSite& site, const ui::FormTextsWindow& texts,
-                 QWidget& window, LinkWidgets widgets, LinkHooks hooks);
+                 const std::string& dialerCaption, QWidget& window, LinkWidgets widgets, LinkHooks hooks);
     ~MainFormLink() override;
     MainFormLink(const MainFormLink&) = delete;
     MainFormLink& operator=(const MainFormLink&) = delete;
@@ -126,6 +127,7 @@ private:
     MainFormServices& services_;
     OpenSite& site_;
     const ui::FormTextsWindow& texts_;
+    const std::string& dialerCaption_;
     QWidget& window_;
     LinkWidgets widgets_;
     LinkHooks hooks_;

@@ -1,6 +1,7 @@
 #pragma once
-// The main window's message list (`MList`), by name rather than by position. A language file
-// replaces the list whole; a file without the list keeps the built-in one.
+// The main window's hidden text lists, by name rather than by position: `MList`, the messages the
+// language files have always held, and `NoteList`, what the window says after a transfer and at
+// log off. A language file replaces a list whole; a file without a list keeps the built-in one.
 
 #include <array>
 #include <cstddef>
@@ -89,6 +90,33 @@ inline constexpr std::array<std::string_view, static_cast<size_t>(MainMessage::C
     "Panel Version",
     "Connected",
     " ",
+};
+
+enum class MainNote : size_t {
+    ReadFromPanel,
+    WrittenToPanel,
+    SecurityCodeSent,
+    PanelClockSet,
+    EventsObtained,
+    NoFieldChanged,
+    OneFieldChanged,
+    FieldsChanged, // "%1" stands for the count
+    LoggedOff,
+    Count
+};
+
+inline constexpr const char* kNoteList = "NoteList.Items";
+
+inline constexpr std::array<std::string_view, static_cast<size_t>(MainNote::Count)> kMainNotes{
+    "Read FROM the panel",
+    "Written TO the panel",
+    "Security code sent to the panel",
+    "Panel clock set",
+    "Events obtained from the panel",
+    "no field changed",
+    "1 field changed",
+    "%1 fields changed",
+    "Logged off: the next operator may log in.",
 };
 
 } // namespace kvt::app

@@ -176,7 +176,7 @@ void dialogPictures(Camera& camera, ui::TDMod& dataModule, TMainForm& form)
     ui::TfrmHelp help(dataModule, &form);
     camera.take(help, "dial-string-help");
     ui::TDialProgress progress(
-        dataModule, [] {}, &form);
+        dataModule, form.dialerCaption(), [] {}, &form);
     DialProgress dialling;
     dialling.number = "0W01632960123";
     dialling.attempt = 2;

@@ -5,6 +5,8 @@
 #include "database/ui/TFileDlg.h"
 #include "events/ui/TEvForm.h"
 #include "history/SiteHistory.h"
+#include "link/ui/TDialProgress.h"
+#include "locale/MovedText.h"
 #include "logins/DatabaseStartup.h"
 #include "logins/LoginTableStore.h"
 #include "shell/GuideSections.h"
@@ -28,6 +30,8 @@ namespace kvt::app {
 namespace {
 
 constexpr int kTickMilliseconds = 55;
+const TextPlace kDialerCaption{"MAIN FORM", "Dialer.Caption"};
+constexpr const char* kDialerBuiltIn = "Dial Progress";
 
 } // namespace
 
@@ -47,6 +51,7 @@ TMainForm::TMainForm(ui::TDMod& dataModule, MainFormServices services, QWidget* 
     texts_.addList(kMessageList, {kMainMessages.begin(), kMainMessages.end()});
     const ToPanelPreviewTexts toPanel = builtInToPanelPreviewTexts();
     texts_.addList(kToPanelList, {toPanel.imageUnknown, toPanel.nothingChanges});
+    texts_.addList(kNoteList, {kMainNotes.begin(), kMainNotes.end()});
 
     // FormCreate: the language first, then the texts, then the caption from the hidden label.
     const std::string title = dataModule_.chooseStartupLanguage(services_.localeName, kBaseTitle);
@@ -70,6 +75,10 @@ void TMainForm::applyLanguage(const std::string& title)
     const std::string suffix =
         title.size() > std::string(kBaseTitle).size() ? title.substr(std::string(kBaseTitle).size()) : "";
     setWindowTitle(QString::fromStdString(base + suffix));
+    // The dial-progress dialog's caption belongs to the main window's `Dialer`; language files
+    // of an earlier version hold it in the dialog's own section.
+    dialerCaption_ = movedText([this](FormTexts& texts) { dataModule_.restoreTexts(texts); }, kDialerCaption,
+                               {ui::TDialProgress::kTextSection, "DialProgress.Caption"}, kDialerBuiltIn);
     LanguagesMenu->clear();
     for (const LanguageItem& language : dataModule_.languages().items()) {
         QAction* action = LanguagesMenu->addAction(QString::fromStdString(language.caption));
@@ -114,6 +123,20 @@ void TMainForm::FormShow()
     emit loginPromptReady();
 }
 
+FormTexts TMainForm::dialerTexts() const
+{
+    FormTexts texts(kDialerCaption.section);
+    texts.set(kDialerCaption.key, dialerCaption_);
+    return texts;
+}
+
+FormTexts TMainForm::texts() const
+{
+    FormTexts all = texts_.texts();
+    all.set(kDialerCaption.key, dialerCaption_);
+    return all;
+}
+
 bool TMainForm::loginPromptShown() const { return started_ && loginPanel_->isVisible() && current_ == nullptr; }
 
 std::string TMainForm::statusText(int panel) const { return statusPanels_[panel]->text().toStdString(); }
@@ -129,6 +152,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
     tickTimer_->stop();
     dataModule_.saveGeometry(*this, "MainForm");
     texts_.writeBack();
+    dataModule_.writeBackTexts(dialerTexts());
     event->accept();
 }
 

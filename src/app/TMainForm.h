@@ -11,6 +11,7 @@
 #include "database/RecentEntry.h"
 #include "database/RememberedFolder.h"
 #include "history/TransferKind.h"
+#include "history/TransferSummary.h"
 #include "logins/LoginPrompt.h"
 #include "logins/LoginTable.h"
 #include "shell/LoginCommands.h"
@@ -70,11 +71,15 @@ public:
     CustomerDatabase& database() { return *database_; }
     LoginTable& logins() { return logins_; }
     std::string statusText(int panel) const;
-    const FormTexts& texts() const { return texts_.texts(); }
+    // Every text of the window, the `Dialer`'s caption with them.
+    FormTexts texts() const;
     std::string messageText(MainMessage message) const
     {
         return texts_.item(kMessageList, static_cast<size_t>(message));
     }
+    std::string noteText(MainNote note) const { return texts_.item(kNoteList, static_cast<size_t>(note)); }
+    // The caption of the dial-progress dialog (the `Dialer` component).
+    const std::string& dialerCaption() const { return dialerCaption_; }
     // True once the login prompt is shown and waiting (the start-up benchmark stops here).
     bool loginPromptShown() const;
     // One tick of 55 ms: the protocol's timers, then whatever else the program drives (the
@@ -102,11 +107,14 @@ private:
     QWidget* buildLoginPanel();
     void buildStatusBar();
     void applyLanguage(const std::string& title);
+    FormTexts dialerTexts() const;
 
     // login and rights (TMainFormLogin.cpp)
     void prepareLoginPrompt();
     void LoginEntryReturnPressed();
     void PwordEntrySubmit();
+    // File > Log Off: back to the login prompt, the program still running.
+    void LogOffClick();
     void applyRights();
     void focusAfterLogin();
 
@@ -114,6 +122,8 @@ private:
     void buildCommandTable();
     void connectCommands();
     void connectFields();
+    // Every command starts here: what the last transfer said gives way to it.
+    void runCommand(size_t index);
     // Enables every command by the operator's rights and these connection commands; at the
     // login prompt only those usable there.
     void applyCommands(const ConnectionCommands& link);
@@ -168,14 +178,17 @@ private:
     // the link's commands and what it reports (TMainFormLink.cpp)
     void createLink();
     void DialBtnClick();
+    void DownBtnClick();
     void UpBtnClick();
     void UpdateBtnClick();
     void eventsRead(const EventBuffer& buffer);
     void transferCompleted(TransferKind kind);
+    TransferSummaryTexts summaryTexts() const;
 
     ui::TDMod& dataModule_;
     MainFormServices services_;
     ui::FormTextsWindow texts_;
+    std::string dialerCaption_;
 
     OpenSite site_;
     std::unique_ptr<CustomerDatabase> database_;
@@ -192,6 +205,10 @@ private:
     bool started_ = false;
 
     std::unique_ptr<MainFormLink> link_;
+    // The site as FROM Panel found it, to count what the read changed; what TO Panel changes
+    // when the panel's memory was known.
+    std::optional<std::pair<SiteDetails, PanelDefinition>> beforeRead_;
+    std::optional<size_t> writeChanges_;
     QTimer* tickTimer_ = nullptr;
     std::unique_ptr<ui::TFileDlg> fileDialog_;
     std::unique_ptr<SiteHistory> history_;
@@ -234,6 +251,7 @@ private:
     QPushButton* EvSaveBtn = nullptr;
     QPushButton* EvPrintBtn = nullptr;
     QProgressBar* Meter = nullptr;
+    QLabel* DoneLab = nullptr; // what the last transfer did, until the next command
     QLabel* PClock = nullptr;
     QLabel* PanClock = nullptr;
     QPushButton* ExBtn = nullptr;
@@ -248,6 +266,7 @@ private:
     QMenu* MenuMRU = nullptr;
     QAction* mruSeparator_ = nullptr;
     QAction* ExitItem = nullptr;
+    QAction* LogOffItem = nullptr;
     QAction* NewItem = nullptr;
     QAction* LoadItem = nullptr;
     QAction* SaveItem = nullptr;

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -19,6 +20,7 @@ void TMainForm::buildCommandTable()
     using L = ConnectionCommands;
     commands_ = {
         {ExBtn, ExitItem, nullptr, nullptr, [this] { close(); }, true},
+        {nullptr, LogOffItem, nullptr, nullptr, [this] { LogOffClick(); }},
         // Configuration
         {NewBtn, NewItem, &R::newSite, nullptr, [this] { NewBtnClick(); }},
         {LoadBtn, LoadItem, &R::load, nullptr, [this] { LoadBtnClick(); }},
@@ -55,7 +57,7 @@ void TMainForm::buildCommandTable()
         {DialBtn, nullptr, nullptr, &L::dial, [this] { DialBtnClick(); }},
         {HangBtn, nullptr, nullptr, &L::hangup, [this] { link_->hangup(); }},
         {UpdateBtn, nullptr, nullptr, &L::update, [this] { UpdateBtnClick(); }},
-        {DownBtn, nullptr, nullptr, &L::fromPanel, [this] { link_->fromPanel(); }},
+        {DownBtn, nullptr, nullptr, &L::fromPanel, [this] { DownBtnClick(); }},
         {UpBtn, nullptr, nullptr, &L::toPanel, [this] { UpBtnClick(); }},
         {ClkBtn, nullptr, nullptr, &L::synchClock, [this] { link_->synchClock(); }},
         {RealBtn, nullptr, nullptr, &L::realTime, [this] { RealBtnClick(); }},
@@ -74,10 +76,16 @@ void TMainForm::connectCommands()
         if (!command.handler)
             continue;
         if (auto* button = qobject_cast<QAbstractButton*>(command.control))
-            connect(button, &QAbstractButton::clicked, this, [this, i] { commands_[i].handler(); });
+            connect(button, &QAbstractButton::clicked, this, [this, i] { runCommand(i); });
         if (command.item != nullptr)
-            connect(command.item, &QAction::triggered, this, [this, i] { commands_[i].handler(); });
+            connect(command.item, &QAction::triggered, this, [this, i] { runCommand(i); });
     }
+}
+
+void TMainForm::runCommand(size_t index)
+{
+    DoneLab->clear();
+    commands_[index].handler();
 }
 
 void TMainForm::connectFields()

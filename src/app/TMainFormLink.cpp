@@ -3,6 +3,7 @@
 #include "app/TMainForm.h"
 
 #include "events/ui/TEvForm.h"
+#include "history/ConfigurationSnapshot.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +29,8 @@ void TMainForm::createLink()
     LinkHooks hooks{[this](const ConnectionCommands& commands) { applyCommands(commands); },
                     [this](const EventBuffer& buffer) { eventsRead(buffer); },
                     [this](TransferKind kind) { transferCompleted(kind); }};
-    link_ = std::make_unique<MainFormLink>(dataModule_, services_, site_, texts_, *this, widgets, std::move(hooks));
+    link_ = std::make_unique<MainFormLink>(dataModule_, services_, site_, texts_, dialerCaption_, *this, widgets,
+                                           std::move(hooks));
 }
 
 void TMainForm::DialBtnClick()
@@ -37,10 +39,17 @@ void TMainForm::DialBtnClick()
     link_->dial();
 }
 
+void TMainForm::DownBtnClick()
+{
+    beforeRead_.emplace(site_.details, site_.panel);
+    link_->fromPanel();
+}
+
 void TMainForm::UpBtnClick()
 {
     siteDetailsEdited();
-    link_->toPanel();
+    writeChanges_.reset();
+    link_->toPanel(&writeChanges_);
 }
 
 void TMainForm::UpdateBtnClick()
@@ -64,6 +73,23 @@ void TMainForm::transferCompleted(TransferKind kind)
     if (kind == TransferKind::Read || kind == TransferKind::Write)
         showSiteDetails();
     recordTransfer(kind, keepsConfiguration(kind));
+
+    std::optional<size_t> changed;
+    if (kind == TransferKind::Read && beforeRead_)
+        changed = configurationChanges(beforeRead_->first, beforeRead_->second, site_.details, site_.panel).size();
+    if (kind == TransferKind::Write)
+        changed = writeChanges_;
+    if (kind == TransferKind::Read)
+        beforeRead_.reset();
+    DoneLab->setText(QString::fromStdString(transferSummary(kind, changed, summaryTexts())));
+}
+
+TransferSummaryTexts TMainForm::summaryTexts() const
+{
+    return {noteText(MainNote::ReadFromPanel),    noteText(MainNote::WrittenToPanel),
+            noteText(MainNote::SecurityCodeSent), noteText(MainNote::PanelClockSet),
+            noteText(MainNote::EventsObtained),   noteText(MainNote::NoFieldChanged),
+            noteText(MainNote::OneFieldChanged),  noteText(MainNote::FieldsChanged)};
 }
 
 } // namespace kvt::app

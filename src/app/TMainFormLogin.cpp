@@ -63,6 +63,28 @@ void TMainForm::PwordEntrySubmit()
     LoginEntry->setFocus();
 }
 
+void TMainForm::LogOffClick()
+{
+    if (!askToSaveFirst())
+        return;
+    // The next operator starts without a connection the last one opened.
+    if (protocol().commands().hangup)
+        link_->hangup();
+    current_ = nullptr;
+    allowed_ = {};
+    protocol().setRights(OperatorRights());
+    for (QAction* recent : MenuMRU->actions())
+        if (recent->property("recent").isValid())
+            recent->setEnabled(false);
+    applyCommands(protocol().commands());
+    LoginEntry->clear();
+    PwordEntry->clear();
+    loginPanel_->show();
+    statusPanels_[2]->setText(QString::fromStdString(noteText(MainNote::LoggedOff)));
+    // A fresh prompt: three strikes again, as at start-up.
+    prepareLoginPrompt();
+}
+
 void TMainForm::applyRights()
 {
     static_cast<LoginCommands&>(allowed_) = loginCommands(*current_);

@@ -286,6 +286,7 @@ void TMainForm::showHeadings()
 void TMainForm::LanguageClick(int languageId)
 {
     texts_.writeBack();
+    dataModule_.writeBackTexts(dialerTexts());
     const std::string title = dataModule_.selectLanguage(languageId, kBaseTitle);
     link_->languageChanged();
     applyLanguage(title);

@@ -244,12 +244,17 @@ void TMainForm::buildWidgets()
     Meter->setRange(0, 100);
     Meter->setValue(0);
     ExBtn = button("ExBtn", "E&xit");
+    DoneLab = named(new QLabel, "DoneLab");
     bottom->addWidget(Meter, 1);
+    bottom->addWidget(DoneLab, 1);
     bottom->addWidget(ExBtn);
     outer->addLayout(bottom);
 
     LastConfigFolder = named(new QLineEdit(QStringLiteral("LastConfigFolder")), "LastConfigFolder");
     LastEventsFolder = named(new QLineEdit(QStringLiteral("LastEventsFolder")), "LastEventsFolder");
+    // The caption's hidden label belongs to the window like the others, so that its text is
+    // collected and restored with them.
+    Form->setParent(central);
     LastConfigFolder->setParent(central);
     LastEventsFolder->setParent(central);
     LastConfigFolder->hide();
@@ -288,6 +293,7 @@ void TMainForm::buildMenus()
     file->addSeparator();
     PrinterSetupItem = item(file, "PrinterSetupItem", "P&rinter Setup");
     file->addSeparator();
+    LogOffItem = item(file, "LogOffItem", "Log &Off");
     ExitItem = item(file, "ExitItem", "E&xit");
     mruSeparator_ = file->addSeparator();
     MenuMRU = file;

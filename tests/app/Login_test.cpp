@@ -135,5 +135,77 @@ TEST_F(Login, NoLinkModeKeepsDialAndHangupDisabled)
     EXPECT_EQ(form->statusText(0), "None");
 }
 
+class LogOff : public MainFormFixture {
+protected:
+    void addOperator(const char* name, const char* password, std::vector<int> rights)
+    {
+        OperatorLogin login;
+        login.name = name;
+        login.passwordHash = Crc16Text(password);
+        for (const int right : rights)
+            login.Rights[static_cast<size_t>(right)] = 1;
+        form->logins().append(login);
+    }
+};
+
+TEST_F(LogOff, ReturnsToThePromptForTheNextOperatorWithTheirRights)
+{
+    start();
+    EXPECT_FALSE(action("LogOffItem")->isEnabled());
+    addOperator("dialer", "pass", {0});
+    logIn();
+    ASSERT_TRUE(widget<QPushButton>("LoadBtn")->isEnabled());
+    trigger("LogOffItem");
+
+    EXPECT_EQ(form->currentLogin(), nullptr);
+    EXPECT_TRUE(form->loginPromptShown());
+    EXPECT_TRUE(widget<QLineEdit>("LoginEntry")->text().isEmpty());
+    EXPECT_EQ(form->focusWidget(), widget<QLineEdit>("LoginEntry"));
+    EXPECT_EQ(form->statusText(2), "Logged off: the next operator may log in.");
+    for (const char* name : {"LoadBtn", "DialBtn", "Location", "LogOffItem", "ChangeOwnItem"}) {
+        QObject* o = form->findChild<QObject*>(name);
+        ASSERT_NE(o, nullptr) << name;
+        EXPECT_FALSE(o->property("enabled").toBool()) << name;
+    }
+    EXPECT_FALSE(widget<QMenu>("PasswordsMenu")->menuAction()->isEnabled());
+    EXPECT_TRUE(action("PrinterSetupItem")->isEnabled());
+
+    logIn("dialer", "pass");
+    ASSERT_NE(form->currentLogin(), nullptr);
+    EXPECT_EQ(form->currentLogin()->name, "dialer");
+    EXPECT_EQ(form->statusText(2), "You have logged on successfully.");
+    EXPECT_TRUE(widget<QPushButton>("DialBtn")->isEnabled());
+    EXPECT_FALSE(widget<QPushButton>("LoadBtn")->isEnabled());
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(LogOff, ThreeStrikesAtTheNewPromptEndTheProgram)
+{
+    start();
+    // Two failures before the first login do not count against the next prompt.
+    logIn("VIZUZ", "wrong");
+    logIn("VIZUZ", "wrong");
+    logIn();
+    trigger("LogOffItem");
+    logIn("VIZUZ", "wrong");
+    logIn("VIZUZ", "wrong");
+    ASSERT_TRUE(form->isVisible());
+    logIn("VIZUZ", "wrong");
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(ui::MessageBoxes::shown().back().message.text, "Strike Three!   You're Out!");
+}
+
+TEST_F(LogOff, CancelOnTheSaveQuestionKeepsTheOperator)
+{
+    start();
+    logIn();
+    form->site().detailsModified = true;
+    ui::MessageBoxes::setNextAnswer(BoxButton::Cancel);
+    trigger("LogOffItem");
+    EXPECT_NE(form->currentLogin(), nullptr);
+    EXPECT_FALSE(widget<QLineEdit>("LoginEntry")->isVisible());
+    EXPECT_EQ(ui::MessageBoxes::shown().back().message.text, "Do you want to SAVE the existing data first?");
+}
+
 } // namespace
 } // namespace kvt::test

@@ -225,5 +225,50 @@ TEST_F(SiteAndLink, SaveThenLoadReproducesTheSite)
     EXPECT_EQ(form->statusText(2), (folder / "visit.C16").string() + " Saved"); // Load leaves it as it was
 }
 
+TEST_F(SiteAndLink, CompletedTransferIsSaidUntilTheNextCommand)
+{
+    start();
+    logIn();
+    connectToPanel();
+    auto* done = widget<QLabel>("DoneLab");
+    const auto idle = [this] { return form->protocol().activeCommand() == 0 && form->protocol().nextCommand() == 0; };
+    click("DownBtn");
+    ASSERT_TRUE(runTicksUntil([this] { return form->protocol().referenceValid(); }));
+    ASSERT_TRUE(runTicksUntil(idle));
+
+    // The site now holds what the panel holds: one field edited here is one field the read changes.
+    applyAssignment("Zone_Class[3].EntryDelay=45", form->site().details, form->site().panel);
+    click("DownBtn");
+    EXPECT_EQ(done->text(), "");
+    ASSERT_TRUE(runTicksUntil([done] { return !done->text().isEmpty(); }));
+    EXPECT_EQ(done->text(), "Read FROM the panel: 1 field changed");
+
+    // The panel's memory is known, so a write can count what it changes.
+    applyAssignment("Zone_Class[3].EntryDelay=45", form->site().details, form->site().panel);
+    applyAssignment("Zone_Class[4].EntryDelay=46", form->site().details, form->site().panel);
+    ui::MessageBoxes::setNextAnswer(BoxButton::Yes);
+    click("UpBtn");
+    ASSERT_TRUE(runTicksUntil([done] { return !done->text().isEmpty(); }));
+    EXPECT_EQ(done->text(), "Written TO the panel: 2 fields changed");
+    // The meter goes back to rest; the sentence stays.
+    for (int i = 0; i < 40; ++i)
+        form->tick();
+    EXPECT_EQ(done->text(), "Written TO the panel: 2 fields changed");
+
+    click("HangBtn");
+    EXPECT_EQ(done->text(), "");
+}
+
+TEST_F(SiteAndLink, LogOffEndsTheConnection)
+{
+    start();
+    logIn();
+    connectToPanel();
+    trigger("LogOffItem");
+    EXPECT_TRUE(form->loginPromptShown());
+    ASSERT_TRUE(runTicksUntil([this] { return !form->protocol().connected(); }));
+    EXPECT_FALSE(widget<QPushButton>("DialBtn")->isEnabled());
+}
+
 } // namespace
 } // namespace kvt::test

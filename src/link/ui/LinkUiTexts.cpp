@@ -14,7 +14,7 @@ std::vector<FormTexts> linkUiFormTexts(TDMod& dataModule)
     const TModemForm modem(dataModule, defaultModemInfo());
     const TDialerParametersForm dialer(dataModule, DialerSettings{});
     const TfrmHelp help(dataModule);
-    const TDialProgress progress(dataModule, {});
+    const TDialProgress progress(dataModule, {}, {});
     return {source.builtInTexts(), modem.builtInTexts(), dialer.builtInTexts(), help.builtInTexts(),
             progress.builtInTexts()};
 }

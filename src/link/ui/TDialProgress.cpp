@@ -19,18 +19,20 @@ QLabel* captionLabel(const char* name, const char* text)
 
 } // namespace
 
-TDialProgress::TDialProgress(TDMod& dataModule, std::function<void()> cancelDial, QWidget* parent)
+TDialProgress::TDialProgress(TDMod& dataModule, const std::string& caption, std::function<void()> cancelDial,
+                             QWidget* parent)
     : FormDialog(dataModule, kTextSection, kStateSection, parent), cancelDial_(std::move(cancelDial))
 {
     build();
     finishBuild();
     restoreTexts();
+    setWindowTitle(QString::fromStdString(caption));
 }
 
 void TDialProgress::build()
 {
     setObjectName("DialProgress");
-    setWindowTitle(QStringLiteral("Dial Progress"));
+    // No caption of its own in its section: the main window gives it (see the constructor).
     // The value labels are empty when the form's texts are collected: their texts are the dialler's.
     number_ = new QLabel;
     number_->setObjectName("Number");

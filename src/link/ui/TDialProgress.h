@@ -21,8 +21,10 @@ public:
     static constexpr const char* kTextSection = "DIAL PROGRESS";
     static constexpr const char* kStateSection = "Dial Progress";
 
-    // `cancelDial` is called when the operator cancels while dialling (PanelLink::cancelDial).
-    TDialProgress(TDMod& dataModule, std::function<void()> cancelDial, QWidget* parent = nullptr);
+    // `caption` is the main window's (its `Dialer` component's); `cancelDial` is called when the
+    // operator cancels while dialling (PanelLink::cancelDial).
+    TDialProgress(TDMod& dataModule, const std::string& caption, std::function<void()> cancelDial,
+                  QWidget* parent = nullptr);
 
     // Each report of the dialler (LinkObserver::dialProgress), also before the dialog is shown.
     void showProgress(const DialProgress& progress);

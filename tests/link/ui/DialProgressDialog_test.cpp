@@ -44,7 +44,7 @@ protected:
     static int logLines(const ui::TDialProgress& dialog) { return child<QListWidget>(dialog, "ProgressLog").count(); }
 
     int cancels = 0;
-    ui::TDialProgress dialog{dataModule, [this] {
+    ui::TDialProgress dialog{dataModule, "Dial Progress", [this] {
                                  ++cancels;
                                  dialog.showProgress(failed(DialOutcome::Cancelled));
                              }};
@@ -83,7 +83,7 @@ TEST_F(DialProgressDialog, AFailureStaysOnScreenWithTheLinksReason)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        ui::TDialProgress progress(dataModule, [] {});
+        ui::TDialProgress progress(dataModule, "Dial Progress", [] {});
         progress.showProgress(report(DialStage::Dialling));
         showActive(progress);
         progress.showProgress(failed(c.outcome));
