@@ -17,13 +17,13 @@ std::filesystem::path databasePath(const Arguments& args, const Context& context
     return context.dataFolder / CustomerDatabase::kFileName;
 }
 
-std::unique_ptr<CustomerDatabase> openDatabase(const Arguments& args, Context& context)
+std::unique_ptr<CustomerDatabase> openDatabase(const Arguments& args, Context& context, DatabaseLocking locking)
 {
     const std::filesystem::path path = databasePath(args, context);
     try {
         if (!path.parent_path().empty())
             std::filesystem::create_directories(path.parent_path());
-        OpenedCustomerDatabase opened = openCustomerDatabase(path, localOleClock(), localTimeStamp());
+        OpenedCustomerDatabase opened = openCustomerDatabase(path, localOleClock(), localTimeStamp(), locking);
         if (const std::string report = opened.opening.report(path); !report.empty())
             context.err << "kvt16: " << report << "\n";
         const DatabaseOpenOutcome outcome = opened.opening.outcome;
@@ -33,11 +33,22 @@ std::unique_ptr<CustomerDatabase> openDatabase(const Arguments& args, Context& c
             PanelDefinition panel;
             runNewSiteSteps(*opened.database, site, panel);
             loadLoginTable(*opened.database, programVersionInformation(), context.defaultLogin);
+            reportBackupProblem(*opened.database, context);
         }
         return std::move(opened.database);
     } catch (const std::exception& e) {
         throw CommandError(path.string() + ": " + e.what());
     }
+}
+
+} // namespace kvt::cli
+
+namespace kvt::cli {
+
+void reportBackupProblem(const CustomerDatabase& database, Context& context)
+{
+    if (const std::string report = backupProblemReport(database); !report.empty())
+        context.err << "kvt16: " << report << "\n";
 }
 
 } // namespace kvt::cli

@@ -96,7 +96,7 @@ void requireGuard(const CustomerDatabase& database, const std::string& name, con
 int dbLs(const std::vector<std::string>& words, Context& context)
 {
     Arguments args(words, {"usage: kvt16 db ls [PATH] [--db FILE]", 0, 1, {}, {kDbOption}});
-    const auto database = openDatabase(args, context);
+    const auto database = openDatabase(args, context, DatabaseLocking::WholeRun);
     const std::string path =
         args.positional().empty() ? std::string(CustomerDatabase::kRootPath) : latin1PathOf(args.at(0));
     const TMultiNode& folder = requireFolder(*database, path);
@@ -115,7 +115,7 @@ int dbGet(const std::vector<std::string>& words, Context& context)
 {
     Arguments args(words, {"usage: kvt16 db get PATH --out FILE [--db FILE]", 1, 1, {}, {"--out", kDbOption}});
     const std::string out = args.required("--out");
-    const auto database = openDatabase(args, context);
+    const auto database = openDatabase(args, context, DatabaseLocking::WholeRun);
     const std::string path = latin1PathOf(args.at(0));
     const std::string name = enterParentOf(*database, path);
     const TMultiNode* entry = childOfCurrent(*database, name);
@@ -134,7 +134,7 @@ int dbGet(const std::vector<std::string>& words, Context& context)
 int dbPut(const std::vector<std::string>& words, Context& context)
 {
     Arguments args(words, withLoginOptions({"usage: kvt16 db put PATH FILE --login NAME [--db FILE]", 2, 2, {}, {}}));
-    const auto database = openDatabase(args, context);
+    const auto database = openDatabase(args, context, DatabaseLocking::WholeRun);
     const OperatorLogin login =
         requireLogin(args, context, *database, RightsRequirement::allOf({Right::ChangeConfiguration}));
     std::vector<std::uint8_t> data;
@@ -148,13 +148,14 @@ int dbPut(const std::vector<std::string>& words, Context& context)
     requireGuard(*database, name, login);
     if (childOfCurrent(*database, name) || !database->addFile(name, data))
         throw CommandError(args.at(0) + ": already exists in the customer database");
+    reportBackupProblem(*database, context);
     return kExitOk;
 }
 
 int dbRm(const std::vector<std::string>& words, Context& context)
 {
     Arguments args(words, withLoginOptions({"usage: kvt16 db rm PATH --login NAME [--db FILE]", 1, 1, {}, {}}));
-    const auto database = openDatabase(args, context);
+    const auto database = openDatabase(args, context, DatabaseLocking::WholeRun);
     const OperatorLogin login =
         requireLogin(args, context, *database, RightsRequirement::allOf({Right::DeleteConfiguration}));
     const std::string name = enterParentOf(*database, latin1PathOf(args.at(0)));
@@ -165,19 +166,21 @@ int dbRm(const std::vector<std::string>& words, Context& context)
         throw CommandError(args.at(0) + ": is a folder; only entries are deleted");
     requireGuard(*database, name, login);
     database->deleteFile(name);
+    reportBackupProblem(*database, context);
     return kExitOk;
 }
 
 int dbMkdir(const std::vector<std::string>& words, Context& context)
 {
     Arguments args(words, withLoginOptions({"usage: kvt16 db mkdir PATH --login NAME [--db FILE]", 1, 1, {}, {}}));
-    const auto database = openDatabase(args, context);
+    const auto database = openDatabase(args, context, DatabaseLocking::WholeRun);
     requireLogin(args, context, *database, RightsRequirement::allOf({Right::ChangeConfiguration}));
     const std::string name = enterParentOf(*database, latin1PathOf(args.at(0)));
     checkNewName(*database, name);
     if (childOfCurrent(*database, name))
         throw CommandError(args.at(0) + ": already exists in the customer database");
     database->addFolder(name);
+    reportBackupProblem(*database, context);
     return kExitOk;
 }
 

@@ -1,5 +1,6 @@
 #include "database/CompoundFileLoader.h"
 
+#include "database/BlockRuns.h"
 #include "database/ContainerBytes.h"
 #include "database/ECompoundFileError.h"
 
@@ -26,11 +27,15 @@ public:
 
     LoadedCompoundFile load()
     {
-        TAbSystemBlock systemBlock = readSystemBlock();
-        TAbFATTable table(static_cast<std::int32_t>(blockSize_), readTable());
-        TAbRootDir rootDir = readDirectory(table);
+        StoredStructure storedSystemBlock;
+        StoredStructure storedTable;
+        StoredStructure storedDirectory;
+        TAbSystemBlock systemBlock = readSystemBlock(storedSystemBlock);
+        TAbFATTable table(static_cast<std::int32_t>(blockSize_), readTable(storedTable));
+        TAbRootDir rootDir = readDirectory(table, storedDirectory);
         rootDir.setCurrent(rootDir.Root());
-        return LoadedCompoundFile{std::move(systemBlock), std::move(table), std::move(rootDir)};
+        return LoadedCompoundFile{std::move(systemBlock),       std::move(table),       std::move(rootDir),
+                                  std::move(storedSystemBlock), std::move(storedTable), std::move(storedDirectory)};
     }
 
 private:
@@ -48,7 +53,7 @@ private:
                            "block " + std::to_string(block));
     }
 
-    TAbSystemBlock readSystemBlock()
+    TAbSystemBlock readSystemBlock(StoredStructure& stored)
     {
         std::vector<std::uint8_t> first(TAbSystemBlock::kSignatureSize, 0);
         const std::size_t got = file_.readAt(0, first);
@@ -58,12 +63,14 @@ private:
         if (static_cast<std::uint64_t>(block.AllocationSize) != blockSize_)
             damaged("the block size is " + std::to_string(block.AllocationSize) + ", not " +
                     std::to_string(blockSize_));
+        if (fileSize_ >= blockSize_)
+            stored = StoredStructure{{TAbFATTable::kSystemBlock}, readBlock(TAbFATTable::kSystemBlock)};
         return block;
     }
 
     // Block 2 holds the table's first part; the entry of each block read, found among the
     // entries read so far, names the block of the next part.
-    std::vector<std::int32_t> readTable()
+    std::vector<std::int32_t> readTable(StoredStructure& stored)
     {
         std::vector<std::int32_t> entries;
         const std::size_t perBlock = static_cast<std::size_t>(blockSize_) / TAbFATTable::kEntrySize;
@@ -74,6 +81,8 @@ private:
             if (read[static_cast<std::size_t>(block)])
                 damaged("the allocation table's chain runs in a loop at block " + std::to_string(block));
             read[static_cast<std::size_t>(block)] = true;
+            stored.blocks.push_back(block);
+            stored.bytes.insert(stored.bytes.end(), bytes.begin(), bytes.end());
             for (std::size_t i = 0; i < perBlock; ++i)
                 entries.push_back(container_bytes::getI32(bytes, i * TAbFATTable::kEntrySize));
             if (static_cast<std::size_t>(block) >= entries.size())
@@ -131,14 +140,13 @@ private:
         claimChain(table, TAbFATTable::kFATBlock, "the allocation table's chain");
     }
 
-    TAbRootDir readDirectory(const TAbFATTable& table)
+    TAbRootDir readDirectory(const TAbFATTable& table, StoredStructure& stored)
     {
         claimTableChain(table);
-        std::vector<std::uint8_t> image;
-        for (const std::int32_t block : claimChain(table, TAbFATTable::kRootDirBlock, "the directory's chain")) {
-            const std::vector<std::uint8_t> bytes = readBlock(block);
-            image.insert(image.end(), bytes.begin(), bytes.end());
-        }
+        // Every block of the chain was checked to lie inside the file, so all of it reads.
+        stored.blocks = claimChain(table, TAbFATTable::kRootDirBlock, "the directory's chain");
+        stored.bytes = readBlockRuns(file_, stored.blocks, static_cast<std::size_t>(blockSize_)).bytes;
+        const std::vector<std::uint8_t>& image = stored.bytes;
         TAbRootDir rootDir;
         std::unordered_map<std::int32_t, TMultiNode*> byId;
         const std::span<const std::uint8_t> records(image);

@@ -10,13 +10,24 @@
 #include "database/TAbSystemBlock.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace kvt {
+
+// The bytes a structure's blocks hold in the file, blockSize per block in the chain's order.
+struct StoredStructure {
+    TFATChainArray blocks;
+    std::vector<std::uint8_t> bytes;
+};
 
 struct LoadedCompoundFile {
     TAbSystemBlock systemBlock;
     TAbFATTable table;
     TAbRootDir rootDir;
+    // As read, so that writing them back can leave alone what did not change.
+    StoredStructure storedSystemBlock;
+    StoredStructure storedTable;
+    StoredStructure storedDirectory;
 };
 
 // Loads the container stored in file, whose blocks must be allocationSize bytes. The loaded

@@ -1,8 +1,11 @@
 #include "database/CustomerDatabase.h"
 
+#include "database/BlockRuns.h"
+#include "database/DatabaseBackup.h"
 #include "database/DiskFile.h"
 #include "database/ECompoundFileError.h"
 #include "database/FileLst.h"
+#include "util/FileIo.h"
 
 #include <limits>
 #include <stdexcept>
@@ -15,7 +18,7 @@ namespace kvt {
 // stale directory and table over the new ones.
 class CustomerDatabase::BorrowedFile : public RandomAccessFile {
 public:
-    explicit BorrowedFile(RandomAccessFile& target) : target_(&target) {}
+    BorrowedFile(RandomAccessFile& target, CustomerDatabase& owner) : target_(&target), owner_(&owner) {}
 
     void detach() { target_ = nullptr; }
 
@@ -26,8 +29,10 @@ public:
     }
     void writeAt(std::uint64_t offset, std::span<const std::uint8_t> data) override
     {
-        if (target_)
-            target_->writeAt(offset, data);
+        if (!target_)
+            return;
+        owner_->beforeWrite();
+        target_->writeAt(offset, data);
     }
     void flush() override
     {
@@ -37,6 +42,7 @@ public:
 
 private:
     RandomAccessFile* target_;
+    CustomerDatabase* owner_;
 };
 
 CustomerDatabase::CustomerDatabase(std::filesystem::path path, OleDateSource clock, std::shared_ptr<DatabaseLock> lock)
@@ -62,9 +68,10 @@ std::unique_ptr<CustomerDatabase> CustomerDatabase::create(const std::filesystem
 }
 
 std::unique_ptr<CustomerDatabase> CustomerDatabase::open(const std::filesystem::path& path, OleDateSource clock,
-                                                         std::shared_ptr<DatabaseLock> lock)
+                                                         std::shared_ptr<DatabaseLock> lock, Backup backup)
 {
     std::unique_ptr<CustomerDatabase> database(new CustomerDatabase(path, std::move(clock), lockFor(path, lock)));
+    database->backupDue_ = backup == Backup::BeforeFirstChange;
     auto hold = database->holdLock();
     database->bindDiskFile(DiskFile::openExisting(path.string()));
     database->openExisting();
@@ -117,6 +124,7 @@ void CustomerDatabase::close()
 
 void CustomerDatabase::letGo()
 {
+    kept_.reset();
     if (lent_)
         lent_->detach();
     container_.reset();
@@ -126,7 +134,7 @@ void CustomerDatabase::letGo()
 
 std::unique_ptr<CustomerDatabase::BorrowedFile> CustomerDatabase::lend()
 {
-    return std::make_unique<BorrowedFile>(*file_);
+    return std::make_unique<BorrowedFile>(*file_, *this);
 }
 
 void CustomerDatabase::bindDiskFile(std::unique_ptr<RandomAccessFile> file)
@@ -243,25 +251,55 @@ void CustomerDatabase::refresh()
     locked([] {});
 }
 
+void CustomerDatabase::beforeWrite()
+{
+    if (!backupDue_ || path_.empty())
+        return;
+    // Whatever fails, this write goes ahead: the backup is a second copy, and a run that cannot
+    // make one must still be able to save its work. The operator is told.
+    backupDue_ = false;
+    try {
+        writeBackup(path_);
+    } catch (const FileError& error) {
+        backupProblem_ = error.what();
+    }
+}
+
+void CustomerDatabase::backUpNow()
+{
+    if (!backupDue_ || !container_)
+        return;
+    auto hold = holdLock();
+    beforeWrite();
+}
+
+void CustomerDatabase::keepLocked()
+{
+    if (lock_ && !kept_)
+        kept_.emplace(*lock_);
+}
+
 std::vector<std::uint8_t> CustomerDatabase::readBlocks(const std::vector<std::int32_t>& blocks) const
 {
-    const auto blockSize = static_cast<std::size_t>(kBlockSize);
-    std::vector<std::uint8_t> bytes(blocks.size() * blockSize, 0);
-    for (std::size_t i = 0; i < blocks.size(); ++i)
-        file_->readAt(static_cast<std::uint64_t>(blocks[i]) * blockSize,
-                      std::span<std::uint8_t>(bytes).subspan(i * blockSize, blockSize));
-    return bytes;
+    return readBlockRuns(*file_, blocks, static_cast<std::size_t>(kBlockSize)).bytes;
 }
 
 // Any change by another program rewrites the directory or the table (an entry's data is only
 // reached through them), and every link of every chain lies in the table's blocks: so the
 // system block, the directory's blocks and the table's blocks as this program last wrote or read
 // them tell whether the file is still the one it knows.
+// The container remembers what it read and wrote there, so the file is read only when it cannot.
 CustomerDatabase::Snapshot CustomerDatabase::takeSnapshot() const
 {
     Snapshot snapshot;
+    snapshot.tenure = lock_->tenure();
     snapshot.identity = identityOf(path_);
     snapshot.size = file_->size();
+    if (std::optional<StoredStructure> stored = container_->storedStructures()) {
+        snapshot.blocks = std::move(stored->blocks);
+        snapshot.bytes = std::move(stored->bytes);
+        return snapshot;
+    }
     snapshot.blocks.push_back(TAbFATTable::kSystemBlock);
     for (const std::int32_t start : {TAbFATTable::kRootDirBlock, TAbFATTable::kFATBlock})
         for (const std::int32_t block : container_->fatTable().GetExistingChain(start))
@@ -272,6 +310,9 @@ CustomerDatabase::Snapshot CustomerDatabase::takeSnapshot() const
 
 bool CustomerDatabase::changedSince(const Snapshot& seen) const
 {
+    // Held without a break since the snapshot: nobody else can have written.
+    if (lock_->held() && lock_->tenure() == seen.tenure)
+        return false;
     return identityOf(path_) != seen.identity || file_->size() != seen.size || readBlocks(seen.blocks) != seen.bytes;
 }
 

@@ -7,6 +7,10 @@
 // every operation holds the file's lock and, when another program changed the file since this
 // one last looked, first loads its directory and table again; without that, this program would
 // write its stale directory over the other's entries.
+//
+// The container is written in place, so a write cut short can leave it unreadable: before the
+// first byte a run writes (and never in a run that only reads), the file is copied whole to its
+// backup ("kvt16i.cf.bak", see DatabaseBackup), once the opener has asked for it.
 
 #include "database/DatabaseLock.h"
 #include "database/FileIdentity.h"
@@ -37,9 +41,13 @@ public:
     static std::unique_ptr<CustomerDatabase> create(const std::filesystem::path& path, OleDateSource clock,
                                                     std::shared_ptr<DatabaseLock> lock = {});
     // Opens an existing database. ECompoundFileError when the file is not a sound container;
-    // std::system_error when it cannot be opened at all.
+    // std::system_error when it cannot be opened at all. With BackupBeforeFirstChange, even a
+    // write that opening itself makes (a container laid out by other software is laid out anew)
+    // comes after the backup.
+    enum class Backup { None, BeforeFirstChange };
     static std::unique_ptr<CustomerDatabase> open(const std::filesystem::path& path, OleDateSource clock,
-                                                  std::shared_ptr<DatabaseLock> lock = {});
+                                                  std::shared_ptr<DatabaseLock> lock = {},
+                                                  Backup backup = Backup::None);
     // The same on a file nobody else writes (in memory for tests and tools): no lock, no reloads.
     static std::unique_ptr<CustomerDatabase> createOn(std::unique_ptr<RandomAccessFile> file, OleDateSource clock);
     static std::unique_ptr<CustomerDatabase> openOn(std::unique_ptr<RandomAccessFile> file, OleDateSource clock);
@@ -66,12 +74,23 @@ public:
 
     // Catches up with changes another program made; then container() shows the file as it is.
     void refresh();
+
+    // Takes the backup before this object's first write to the file, or at once by backUpNow()
+    // (the desktop program does that when its window is up), whichever comes first; once a run.
+    void backUpBeforeFirstChange() { backupDue_ = true; }
+    void backUpNow();
+    // Why the backup could not be taken; empty when it was, or is still due.
+    const std::string& backupProblem() const { return backupProblem_; }
+    // Keeps the file locked from now until the database is closed, so that a short run needs no
+    // check that another program changed the file between its operations.
+    void keepLocked();
     const TAbCompoundFile& container() const;
     const std::filesystem::path& path() const { return path_; }
 
 private:
     class BorrowedFile;
     struct Snapshot {
+        std::uint64_t tenure = 0;
         std::optional<FileIdentity> identity;
         std::uint64_t size = 0;
         std::vector<std::int32_t> blocks;
@@ -91,6 +110,7 @@ private:
     template <class Operation>
     auto locked(Operation&& operation);
 
+    void beforeWrite();
     std::vector<std::uint8_t> readBlocks(const std::vector<std::int32_t>& blocks) const;
     Snapshot takeSnapshot() const;
     bool changedSince(const Snapshot& seen) const;
@@ -108,6 +128,9 @@ private:
     BorrowedFile* lent_ = nullptr;
     std::unique_ptr<TAbCompoundFile> container_;
     std::optional<Snapshot> seen_;
+    bool backupDue_ = false;
+    std::string backupProblem_;
+    std::optional<DatabaseLock::Hold> kept_;
 };
 
 } // namespace kvt

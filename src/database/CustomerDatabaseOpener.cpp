@@ -15,7 +15,7 @@ std::unique_ptr<CustomerDatabase> openBackupInPlace(const std::filesystem::path&
     if (!restoreBackup(path))
         return nullptr;
     try {
-        return CustomerDatabase::open(path, clock, lock);
+        return CustomerDatabase::open(path, clock, lock, CustomerDatabase::Backup::BeforeFirstChange);
     } catch (const ECompoundFileError&) {
         // The backup is damaged too: drop the copy, keep the backup itself for whoever looks.
         std::error_code ec;
@@ -41,14 +41,18 @@ std::string DatabaseOpening::report(const std::filesystem::path& database) const
                     : "a new customer database was started.";
         break;
     }
-    if (!backupProblem.empty())
-        text += std::string(text.empty() ? "" : " ") +
-                "No backup copy of the customer database could be taken: " + backupProblem + ".";
     return text;
 }
 
+std::string backupProblemReport(const CustomerDatabase& database)
+{
+    if (database.backupProblem().empty())
+        return {};
+    return "No backup copy of the customer database could be taken: " + database.backupProblem() + ".";
+}
+
 OpenedCustomerDatabase openCustomerDatabase(const std::filesystem::path& path, OleDateSource clock,
-                                            const std::string& damagedStamp)
+                                            const std::string& damagedStamp, DatabaseLocking locking)
 {
     // One hold over the whole decision, so that two programs starting together do not both
     // find the file missing or damaged and each start their own.
@@ -61,7 +65,7 @@ OpenedCustomerDatabase openCustomerDatabase(const std::filesystem::path& path, O
         opened.opening.outcome = DatabaseOpenOutcome::Created;
     } else {
         try {
-            opened.database = CustomerDatabase::open(path, clock, lock);
+            opened.database = CustomerDatabase::open(path, clock, lock, CustomerDatabase::Backup::BeforeFirstChange);
         } catch (const ECompoundFileError& error) {
             opened.opening.damage = error.what();
             opened.opening.damagedKeptAs = damagedFileOf(path, damagedStamp);
@@ -77,11 +81,9 @@ OpenedCustomerDatabase openCustomerDatabase(const std::filesystem::path& path, O
             }
         }
     }
-    try {
-        writeBackup(path);
-    } catch (const FileError& error) {
-        opened.opening.backupProblem = error.what();
-    }
+    opened.database->backUpBeforeFirstChange();
+    if (locking == DatabaseLocking::WholeRun)
+        opened.database->keepLocked();
     return opened;
 }
 

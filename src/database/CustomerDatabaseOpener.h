@@ -1,7 +1,8 @@
 #pragma once
 // Opening the customer database at the start of a run: create it when it is missing; when it is
 // there but does not open as a container, keep it under another name and fall back on the backup
-// taken at the start of the previous run, or on a new database; then take this run's backup.
+// taken by the previous run, or on a new database. This run's backup is taken before its first
+// change (see CustomerDatabase), so a run that only reads copies nothing.
 
 #include "database/CustomerDatabase.h"
 
@@ -22,7 +23,6 @@ struct DatabaseOpening {
     DatabaseOpenOutcome outcome = DatabaseOpenOutcome::Opened;
     std::string damage;                  // why the file did not open
     std::filesystem::path damagedKeptAs; // where the damaged file went
-    std::string backupProblem;           // why this run's backup could not be taken
 
     // What the operator must be told; empty when all went well.
     std::string report(const std::filesystem::path& database) const;
@@ -33,9 +33,17 @@ struct OpenedCustomerDatabase {
     DatabaseOpening opening;
 };
 
+// How long the run holds the database's lock: for each operation (a program that stays open
+// beside others), or from opening to closing (a short command, which so reads the file once).
+enum class DatabaseLocking { PerOperation, WholeRun };
+
 // `damagedStamp` ("YYYYMMDD-HHMMSS", local time) names the kept damaged file. Failures of the
 // operating system (no access, no room) are thrown; nothing is renamed then.
 OpenedCustomerDatabase openCustomerDatabase(const std::filesystem::path& path, OleDateSource clock,
-                                            const std::string& damagedStamp);
+                                            const std::string& damagedStamp,
+                                            DatabaseLocking locking = DatabaseLocking::PerOperation);
+
+// What the operator must be told when the run's backup could not be taken; empty otherwise.
+std::string backupProblemReport(const CustomerDatabase& database);
 
 } // namespace kvt

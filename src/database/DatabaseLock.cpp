@@ -22,8 +22,11 @@ std::filesystem::path DatabaseLock::lockFileOf(const std::filesystem::path& data
 
 void DatabaseLock::enter()
 {
-    if (depth_ == 0 && !file_.acquire(patience_))
-        throw DatabaseBusyError(database_);
+    if (depth_ == 0) {
+        if (!file_.acquire(patience_))
+            throw DatabaseBusyError(database_);
+        ++tenure_;
+    }
     ++depth_;
 }
 

@@ -7,6 +7,7 @@
 #include "database/FileLock.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 
@@ -46,6 +47,9 @@ public:
     // Throws DatabaseBusyError when the lock cannot be had in time.
     Hold hold() { return Hold(*this); }
     bool held() const { return depth_ > 0; }
+    // Counts the times the file lock was taken. While the lock is held and this number has not
+    // moved, nobody else can have written the database.
+    std::uint64_t tenure() const { return tenure_; }
 
 private:
     void enter();
@@ -55,6 +59,7 @@ private:
     std::chrono::milliseconds patience_;
     FileLock file_;
     int depth_ = 0;
+    std::uint64_t tenure_ = 0;
 };
 
 } // namespace kvt

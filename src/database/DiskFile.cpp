@@ -46,15 +46,20 @@ void DiskFile::fail(const char* what) const
 
 void DiskFile::seek(std::uint64_t offset)
 {
+    if (position_ == offset)
+        return;
+    position_.reset();
     if (offset > static_cast<std::uint64_t>(std::numeric_limits<long>::max()))
         throw std::system_error(EFBIG, std::generic_category(), "offset too large in \"" + path_ + "\"");
     errno = 0;
     if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0)
         fail("cannot seek in");
+    position_ = offset;
 }
 
 std::uint64_t DiskFile::size() const
 {
+    position_.reset();
     errno = 0;
     if (std::fseek(file_, 0, SEEK_END) != 0)
         fail("cannot seek in");
@@ -68,10 +73,16 @@ std::size_t DiskFile::readAt(std::uint64_t offset, std::span<std::uint8_t> out)
 {
     seek(offset);
     const std::size_t count = std::fread(out.data(), 1, out.size(), file_);
-    if (count < out.size() && std::ferror(file_)) {
-        std::clearerr(file_);
-        fail("cannot read");
+    if (count < out.size()) {
+        // At the end of the file or after a failure, where the stream stands is not worth knowing.
+        position_.reset();
+        if (std::ferror(file_)) {
+            std::clearerr(file_);
+            fail("cannot read");
+        }
+        return count;
     }
+    *position_ += count;
     return count;
 }
 
@@ -79,9 +90,11 @@ void DiskFile::writeAt(std::uint64_t offset, std::span<const std::uint8_t> data)
 {
     seek(offset);
     if (std::fwrite(data.data(), 1, data.size(), file_) != data.size()) {
+        position_.reset();
         std::clearerr(file_);
         fail("cannot write");
     }
+    *position_ += data.size();
 }
 
 void DiskFile::flush()

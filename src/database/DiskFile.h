@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace kvt {
@@ -34,6 +35,9 @@ private:
 
     std::FILE* file_;
     std::string path_;
+    // Where the stream stands after the last read or write, so that reading a structure's runs
+    // one after another does not seek before each; unknown after anything else.
+    mutable std::optional<std::uint64_t> position_;
 };
 
 } // namespace kvt

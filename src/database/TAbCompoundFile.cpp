@@ -1,5 +1,6 @@
 #include "database/TAbCompoundFile.h"
 
+#include "database/BlockRuns.h"
 #include "database/CompoundFileLoader.h"
 #include "database/DiskFile.h"
 #include "database/ECompoundFileError.h"
@@ -89,6 +90,7 @@ void TAbCompoundFile::createOn(std::unique_ptr<RandomAccessFile> file)
     if (!systemBlock_.VolumeLabel.empty())
         rootDir_.AddFolder(systemBlock_.VolumeLabel, now());
     file_ = std::move(file);
+    forgetStored();
     const std::vector<std::uint8_t> zeros(3 * static_cast<std::size_t>(allocationSize_), 0);
     file_->writeAt(0, zeros);
     persistAll();
@@ -112,6 +114,9 @@ void TAbCompoundFile::Open(std::unique_ptr<RandomAccessFile> file)
     systemBlock_.Updating = false;
     table_ = std::move(loaded.table);
     rootDir_ = std::move(loaded.rootDir);
+    storedSystemBlock_ = std::move(loaded.storedSystemBlock);
+    storedTable_ = std::move(loaded.storedTable);
+    storedDirectory_ = std::move(loaded.storedDirectory);
     fileName_.clear();
     persistSystemBlock();
     persistTable();
@@ -127,6 +132,7 @@ void TAbCompoundFile::Close()
     persistAll();
     file_->flush();
     file_.reset();
+    forgetStored();
 }
 
 void TAbCompoundFile::requireBound() const
@@ -277,16 +283,61 @@ std::vector<std::uint8_t> TAbCompoundFile::readChain(const TFATChainArray& chain
     return bytes;
 }
 
+void TAbCompoundFile::writeStructure(StoredStructure& stored, const TFATChainArray& chain,
+                                     std::span<const std::uint8_t> image)
+{
+    const auto blockSize = static_cast<std::size_t>(allocationSize_);
+    std::vector<std::uint8_t> bytes(chain.size() * blockSize, 0);
+    std::copy_n(image.begin(), std::min(image.size(), bytes.size()), bytes.begin());
+    // A block is known to hold its new bytes when it is the same block as last time, at the same
+    // place in the chain, and its bytes are the same.
+    const auto changed = [&](std::size_t i) {
+        if (i >= stored.blocks.size() || stored.blocks[i] != chain[i])
+            return true;
+        const auto at = static_cast<std::ptrdiff_t>(i * blockSize);
+        return !std::equal(bytes.begin() + at, bytes.begin() + at + static_cast<std::ptrdiff_t>(blockSize),
+                           stored.bytes.begin() + at);
+    };
+    try {
+        writeBlockRuns(*file_, chain, bytes, blockSize, changed);
+    } catch (...) {
+        // Part of it may have been written: what the file holds is no longer known.
+        forgetStored();
+        throw;
+    }
+    stored = StoredStructure{chain, std::move(bytes)};
+}
+
+void TAbCompoundFile::forgetStored()
+{
+    storedSystemBlock_ = {};
+    storedDirectory_ = {};
+    storedTable_ = {};
+}
+
+std::optional<StoredStructure> TAbCompoundFile::storedStructures() const
+{
+    if (storedSystemBlock_.blocks.empty() || storedTable_.blocks.empty())
+        return std::nullopt;
+    StoredStructure all;
+    for (const StoredStructure* part : {&storedSystemBlock_, &storedDirectory_, &storedTable_}) {
+        all.blocks.insert(all.blocks.end(), part->blocks.begin(), part->blocks.end());
+        all.bytes.insert(all.bytes.end(), part->bytes.begin(), part->bytes.end());
+    }
+    return all;
+}
+
 void TAbCompoundFile::persistSystemBlock()
 {
-    file_->writeAt(0, systemBlock_.encode(static_cast<std::size_t>(allocationSize_)));
+    writeStructure(storedSystemBlock_, {TAbFATTable::kSystemBlock},
+                   systemBlock_.encode(static_cast<std::size_t>(allocationSize_)));
 }
 
 void TAbCompoundFile::persistDirectory()
 {
     const std::vector<std::uint8_t> image = rootDir_.WriteToStream();
     table_.ClearRootDirChain();
-    writeBlockRun(table_.GetNewRootDirChain(static_cast<std::int64_t>(image.size())), image);
+    writeStructure(storedDirectory_, table_.GetNewRootDirChain(static_cast<std::int64_t>(image.size())), image);
 }
 
 void TAbCompoundFile::persistTable()
@@ -298,7 +349,7 @@ void TAbCompoundFile::persistTable()
         // Taking blocks for the chain may have grown the table past what the chain can hold.
         if (static_cast<std::int64_t>(chain.size()) ==
             table_.blocksFor(static_cast<std::int64_t>(table_.size() * TAbFATTable::kEntrySize))) {
-            writeBlockRun(chain, table_.WriteToStream());
+            writeStructure(storedTable_, chain, table_.WriteToStream());
             return;
         }
         table_.ClearFATChain();

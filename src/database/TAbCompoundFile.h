@@ -1,8 +1,12 @@
 #pragma once
 // The compound container file: a small file system inside one ordinary file, with a tree of
 // named folders and entries, each entry's data stored raw-deflated in a chain of fixed-size
-// blocks. Every change is written through to the file before the operation returns.
+// blocks. Every change is written through to the file before the operation returns. The object
+// remembers what the system block, the directory and the table hold in the file, so that writing
+// them back touches only the blocks whose bytes change: opening and closing an unchanged
+// container writes nothing.
 
+#include "database/CompoundFileLoader.h"
 #include "database/RandomAccessFile.h"
 #include "database/TAbFATTable.h"
 #include "database/TAbRootDir.h"
@@ -12,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -69,6 +74,9 @@ public:
     const TAbFATTable& fatTable() const { return table_; }
     const TAbRootDir& rootDir() const { return rootDir_; }
     const std::string& fileName() const { return fileName_; }
+    // The blocks of the system block, the directory and the table with the bytes this object last
+    // read from or wrote to them; nothing while it cannot be sure of them all (after a failed write).
+    std::optional<StoredStructure> storedStructures() const;
 
 private:
     // The parts of an unbound container.
@@ -80,6 +88,8 @@ private:
     TMultiNode& childOfCurrent(const std::string& name) const;
 
     void writeBlockRun(const TFATChainArray& chain, std::span<const std::uint8_t> image);
+    void writeStructure(StoredStructure& stored, const TFATChainArray& chain, std::span<const std::uint8_t> image);
+    void forgetStored();
     std::vector<std::uint8_t> readChain(const TFATChainArray& chain, std::size_t byteCount);
     void persistSystemBlock();
     void persistDirectory();
@@ -93,6 +103,9 @@ private:
     TAbRootDir rootDir_;
     std::string fileName_;
     std::unique_ptr<RandomAccessFile> file_;
+    StoredStructure storedSystemBlock_;
+    StoredStructure storedDirectory_;
+    StoredStructure storedTable_;
 };
 
 } // namespace kvt

@@ -146,6 +146,24 @@ TEST_F(DbCommands, PutThenGetGivesTheBytesBack)
     EXPECT_EQ(read("out.bin"), content);
 }
 
+TEST_F(DbCommands, CommandsThatOnlyReadLeaveTheFileAndItsBackupAlone)
+{
+    ASSERT_EQ(asVizuz({"put", "\\Configurations\\Smith", file("in.bin", "smith").string()}).exitCode, 0);
+    const fs::path backup = folder / "kvt16i.cf.bak";
+    fs::remove(backup);
+    const std::string before = read("kvt16i.cf");
+    const auto written = fs::last_write_time(db);
+    EXPECT_EQ(run({"ls", "\\Configurations"}).out.substr(0, 8), "F Smith ");
+    ASSERT_EQ(run({"get", "\\Configurations\\Smith", "--out", (folder / "out.bin").string()}).exitCode, 0);
+    EXPECT_FALSE(fs::exists(backup));
+    EXPECT_EQ(read("kvt16i.cf"), before);
+    EXPECT_EQ(fs::last_write_time(db), written);
+
+    // A change backs the file up as it was first.
+    ASSERT_EQ(asVizuz({"mkdir", "\\Configurations\\North"}).exitCode, 0);
+    EXPECT_EQ(read("kvt16i.cf.bak"), before);
+}
+
 TEST_F(DbCommands, FoldersAreMadeAndOnlyEntriesRemoved)
 {
     ASSERT_EQ(asVizuz({"mkdir", "\\Configurations\\North"}).exitCode, 0);

@@ -1,5 +1,6 @@
-// Opening the customer database at start-up: creation, this run's backup, and what happens when
-// the file does not open (a write cut short, a file that is no container at all).
+// Opening the customer database at start-up: creation, this run's backup (taken before its first
+// change, never by a run that only reads), and what happens when the file does not open (a write
+// cut short, a file that is no container at all).
 
 #include "ContainerTestImage.h"
 #include "ScratchFolder.h"
@@ -42,7 +43,7 @@ protected:
     ScratchFolder folder;
 };
 
-TEST_F(OpeningTheDatabase, AMissingFileIsCreatedWithItsFoldersAndBackedUp)
+TEST_F(OpeningTheDatabase, AMissingFileIsCreatedWithItsFolders)
 {
     auto opened = open();
     EXPECT_EQ(opened.opening.outcome, DatabaseOpenOutcome::Created);
@@ -54,7 +55,6 @@ TEST_F(OpeningTheDatabase, AMissingFileIsCreatedWithItsFoldersAndBackedUp)
     EXPECT_EQ(root->child(0).name(), "Configurations");
     EXPECT_EQ(root->child(1).name(), "Events");
     EXPECT_EQ(root->child(2).name(), "Languages");
-    EXPECT_EQ(ScratchFolder::read(backup()), ScratchFolder::read(database()));
 }
 
 TEST_F(OpeningTheDatabase, TheBackupHoldsTheFileAsTheRunFoundIt)
@@ -70,6 +70,70 @@ TEST_F(OpeningTheDatabase, TheBackupHoldsTheFileAsTheRunFoundIt)
     EXPECT_EQ(read(*reopened, "\\Configurations", "Smith"), randomBytes(700));
     EXPECT_FALSE(reopened->has("Jones"));
     EXPECT_FALSE(fs::exists(folder / "kvt16i.cf.bak.tmp"));
+}
+
+TEST_F(OpeningTheDatabase, ARunThatOnlyReadsTakesNoBackupAndWritesNothing)
+{
+    makeDatabaseWith("Smith", randomBytes(700));
+    fs::remove(backup());
+    const Bytes before = ScratchFolder::read(database());
+    const auto written = fs::last_write_time(database());
+    {
+        auto opened = open();
+        EXPECT_EQ(read(*opened.database, "\\Configurations", "Smith"), randomBytes(700));
+        EXPECT_TRUE(opened.database->has("Smith"));
+        opened.database->close();
+    }
+    EXPECT_FALSE(fs::exists(backup()));
+    EXPECT_EQ(ScratchFolder::read(database()), before);
+    EXPECT_EQ(fs::last_write_time(database()), written);
+}
+
+TEST_F(OpeningTheDatabase, TheBackupIsTakenOnceARunBeforeItsFirstChangeOrWhenAsked)
+{
+    makeDatabaseWith("Smith", randomBytes(700));
+    fs::remove(backup());
+    const Bytes asFound = ScratchFolder::read(database());
+    {
+        auto run = open();
+        run.database->setCurrentDirectory("\\Configurations");
+        run.database->addFile("Jones", randomBytes(900, 3));
+        run.database->deleteFile("Smith");
+        EXPECT_EQ(ScratchFolder::read(backup()), asFound);
+    }
+    // Asked for before any change (the desktop program, once its window is up).
+    fs::remove(backup());
+    const Bytes second = ScratchFolder::read(database());
+    auto run = open();
+    EXPECT_FALSE(fs::exists(backup()));
+    run.database->backUpNow();
+    EXPECT_EQ(ScratchFolder::read(backup()), second);
+    run.database->addFolder("Spare");
+    EXPECT_EQ(ScratchFolder::read(backup()), second);
+}
+
+TEST_F(OpeningTheDatabase, ABackupThatCannotBeTakenIsReportedAndTheChangeStillMade)
+{
+    makeDatabaseWith("Smith", randomBytes(700));
+    fs::remove(backup());
+    fs::create_directories(backup() / "in the way");
+    auto run = open();
+    EXPECT_EQ(backupProblemReport(*run.database), "");
+    run.database->setCurrentDirectory("\\Configurations");
+    EXPECT_TRUE(run.database->addFile("Jones", randomBytes(900, 3)));
+    EXPECT_NE(backupProblemReport(*run.database).find("No backup copy of the customer database could be taken"),
+              std::string::npos);
+    EXPECT_EQ(read(*run.database, "\\Configurations", "Jones"), randomBytes(900, 3));
+}
+
+TEST_F(OpeningTheDatabase, AShortRunHoldsTheLockFromOpeningToClosing)
+{
+    makeDatabaseWith("Smith", randomBytes(700));
+    auto run = openCustomerDatabase(database(), fixedClock(), kStamp, DatabaseLocking::WholeRun);
+    DatabaseLock other(database(), std::chrono::milliseconds(20));
+    EXPECT_THROW(other.hold(), DatabaseBusyError);
+    run.database->close();
+    EXPECT_NO_THROW(other.hold());
 }
 
 TEST_F(OpeningTheDatabase, AWriteCutShortIsMendedFromTheBackup)
@@ -105,8 +169,10 @@ TEST_F(OpeningTheDatabase, AFileThatIsNoContainerIsKeptAndANewDatabaseStarted)
     EXPECT_EQ(ScratchFolder::read(damaged()), notADatabase);
     EXPECT_EQ(opened.database->container().rootDir().Root()->childCount(), 3u);
     EXPECT_NE(opened.opening.report(database()).find("a new customer database was started"), std::string::npos);
-    // The new database is this run's backup.
-    EXPECT_EQ(ScratchFolder::read(backup()), ScratchFolder::read(database()));
+    // The first change backs up the new database as it was.
+    const Bytes fresh = ScratchFolder::read(database());
+    opened.database->addFolder("Spare");
+    EXPECT_EQ(ScratchFolder::read(backup()), fresh);
 }
 
 TEST_F(OpeningTheDatabase, ADamagedBackupIsNotUsedAndStaysForInspection)
@@ -118,8 +184,11 @@ TEST_F(OpeningTheDatabase, ADamagedBackupIsNotUsedAndStaysForInspection)
     auto opened = open();
     EXPECT_EQ(opened.opening.outcome, DatabaseOpenOutcome::StartedAnew);
     EXPECT_TRUE(fs::exists(damaged()));
-    // This run's backup is the new database; the bad one was only ever copied.
-    EXPECT_EQ(ScratchFolder::read(backup()), ScratchFolder::read(database()));
+    // The bad backup was only ever copied; it stays until this run's first change replaces it.
+    EXPECT_EQ(ScratchFolder::read(backup()), badBackup);
+    const Bytes fresh = ScratchFolder::read(database());
+    opened.database->addFolder("Spare");
+    EXPECT_EQ(ScratchFolder::read(backup()), fresh);
 }
 
 TEST_F(OpeningTheDatabase, DamagedFilesFoundInTheSameSecondKeepDistinctNames)
