@@ -1,6 +1,5 @@
 #include "database/CustomerDatabase.h"
 
-#include "database/BlockRuns.h"
 #include "database/DatabaseBackup.h"
 #include "database/DiskFile.h"
 #include "database/ECompoundFileError.h"
@@ -279,33 +278,13 @@ void CustomerDatabase::keepLocked()
         kept_.emplace(*lock_);
 }
 
-std::vector<std::uint8_t> CustomerDatabase::readBlocks(const std::vector<std::int32_t>& blocks) const
-{
-    return readBlockRuns(*file_, blocks, static_cast<std::size_t>(kBlockSize)).bytes;
-}
-
 // Any change by another program rewrites the directory or the table (an entry's data is only
 // reached through them), and every link of every chain lies in the table's blocks: so the
 // system block, the directory's blocks and the table's blocks as this program last wrote or read
-// them tell whether the file is still the one it knows.
-// The container remembers what it read and wrote there, so the file is read only when it cannot.
+// them (the container remembers those) tell whether the file is still the one it knows.
 CustomerDatabase::Snapshot CustomerDatabase::takeSnapshot() const
 {
-    Snapshot snapshot;
-    snapshot.tenure = lock_->tenure();
-    snapshot.identity = identityOf(path_);
-    snapshot.size = file_->size();
-    if (std::optional<StoredStructure> stored = container_->storedStructures()) {
-        snapshot.blocks = std::move(stored->blocks);
-        snapshot.bytes = std::move(stored->bytes);
-        return snapshot;
-    }
-    snapshot.blocks.push_back(TAbFATTable::kSystemBlock);
-    for (const std::int32_t start : {TAbFATTable::kRootDirBlock, TAbFATTable::kFATBlock})
-        for (const std::int32_t block : container_->fatTable().GetExistingChain(start))
-            snapshot.blocks.push_back(block);
-    snapshot.bytes = readBlocks(snapshot.blocks);
-    return snapshot;
+    return Snapshot{lock_->tenure(), identityOf(path_), file_->size()};
 }
 
 bool CustomerDatabase::changedSince(const Snapshot& seen) const
@@ -313,7 +292,7 @@ bool CustomerDatabase::changedSince(const Snapshot& seen) const
     // Held without a break since the snapshot: nobody else can have written.
     if (lock_->held() && lock_->tenure() == seen.tenure)
         return false;
-    return identityOf(path_) != seen.identity || file_->size() != seen.size || readBlocks(seen.blocks) != seen.bytes;
+    return identityOf(path_) != seen.identity || file_->size() != seen.size || !container_->fileHoldsStoredStructures();
 }
 
 void CustomerDatabase::remember()

@@ -89,12 +89,11 @@ public:
 
 private:
     class BorrowedFile;
+    // The file as this program last left it; the structures' bytes are the container's own.
     struct Snapshot {
         std::uint64_t tenure = 0;
         std::optional<FileIdentity> identity;
         std::uint64_t size = 0;
-        std::vector<std::int32_t> blocks;
-        std::vector<std::uint8_t> bytes;
     };
 
     CustomerDatabase(std::filesystem::path path, OleDateSource clock, std::shared_ptr<DatabaseLock> lock);
@@ -111,7 +110,6 @@ private:
     auto locked(Operation&& operation);
 
     void beforeWrite();
-    std::vector<std::uint8_t> readBlocks(const std::vector<std::int32_t>& blocks) const;
     Snapshot takeSnapshot() const;
     bool changedSince(const Snapshot& seen) const;
     void remember();

@@ -93,7 +93,9 @@ void TAbCompoundFile::createOn(std::unique_ptr<RandomAccessFile> file)
     forgetStored();
     const std::vector<std::uint8_t> zeros(3 * static_cast<std::size_t>(allocationSize_), 0);
     file_->writeAt(0, zeros);
+    structuresWritten_ = false;
     persistAll();
+    structuresWritten_ = true;
     file_->flush();
 }
 
@@ -118,10 +120,12 @@ void TAbCompoundFile::Open(std::unique_ptr<RandomAccessFile> file)
     storedTable_ = std::move(loaded.storedTable);
     storedDirectory_ = std::move(loaded.storedDirectory);
     fileName_.clear();
+    structuresWritten_ = false;
     persistSystemBlock();
     persistTable();
     persistDirectory();
     persistTable();
+    structuresWritten_ = true;
     file_->flush();
 }
 
@@ -129,9 +133,11 @@ void TAbCompoundFile::Close()
 {
     if (!file_)
         return;
-    persistAll();
+    if (!structuresWritten_)
+        persistAll();
     file_->flush();
     file_.reset();
+    structuresWritten_ = false;
     forgetStored();
 }
 
@@ -175,6 +181,7 @@ bool TAbCompoundFile::AddFile(const std::string& name, std::span<const std::uint
     const std::vector<std::uint8_t> compressed = rawDeflate(source);
     if (compressed.size() > kLargestEntry)
         throw ECompoundFileError(CompoundFileFault::SizeExceeded);
+    structuresWritten_ = false;
     TMultiNode* node = rootDir_.AddFile(entryName, now());
     if (!node)
         return false;
@@ -186,6 +193,7 @@ bool TAbCompoundFile::AddFile(const std::string& name, std::span<const std::uint
     writeBlockRun(chain, compressed);
     persistDirectory();
     persistTable();
+    structuresWritten_ = true;
     file_->flush();
     return true;
 }
@@ -230,11 +238,13 @@ void TAbCompoundFile::DeleteFile(const std::string& name)
             pending.push_back(&next->child(i));
     }
     const std::string childName = node.name();
+    structuresWritten_ = false;
     for (const std::int32_t start : startBlocks)
         table_.ClearExistingChain(start);
     rootDir_.DeleteFile(childName);
     persistDirectory();
     persistTable();
+    structuresWritten_ = true;
     file_->flush();
 }
 
@@ -244,9 +254,11 @@ void TAbCompoundFile::AddFolder(const std::string& name)
     const std::string folderName = requireName(TAbRootDir::folderNameOf(name));
     checkRoomFor(allocationSize_);
     UpdatingScope updating(systemBlock_);
+    structuresWritten_ = false;
     rootDir_.AddFolder(folderName, now());
     persistDirectory();
     persistTable();
+    structuresWritten_ = true;
     file_->flush();
 }
 
@@ -284,11 +296,11 @@ std::vector<std::uint8_t> TAbCompoundFile::readChain(const TFATChainArray& chain
 }
 
 void TAbCompoundFile::writeStructure(StoredStructure& stored, const TFATChainArray& chain,
-                                     std::span<const std::uint8_t> image)
+                                     std::vector<std::uint8_t> image)
 {
     const auto blockSize = static_cast<std::size_t>(allocationSize_);
-    std::vector<std::uint8_t> bytes(chain.size() * blockSize, 0);
-    std::copy_n(image.begin(), std::min(image.size(), bytes.size()), bytes.begin());
+    std::vector<std::uint8_t> bytes = std::move(image);
+    bytes.resize(chain.size() * blockSize, 0);
     // A block is known to hold its new bytes when it is the same block as last time, at the same
     // place in the chain, and its bytes are the same.
     const auto changed = [&](std::size_t i) {
@@ -315,16 +327,17 @@ void TAbCompoundFile::forgetStored()
     storedTable_ = {};
 }
 
-std::optional<StoredStructure> TAbCompoundFile::storedStructures() const
+bool TAbCompoundFile::fileHoldsStoredStructures()
 {
+    requireBound();
     if (storedSystemBlock_.blocks.empty() || storedTable_.blocks.empty())
-        return std::nullopt;
-    StoredStructure all;
+        return false;
     for (const StoredStructure* part : {&storedSystemBlock_, &storedDirectory_, &storedTable_}) {
-        all.blocks.insert(all.blocks.end(), part->blocks.begin(), part->blocks.end());
-        all.bytes.insert(all.bytes.end(), part->bytes.begin(), part->bytes.end());
+        const ReadBlocks read = readBlockRuns(*file_, part->blocks, static_cast<std::size_t>(allocationSize_));
+        if (!read.complete || read.bytes != part->bytes)
+            return false;
     }
-    return all;
+    return true;
 }
 
 void TAbCompoundFile::persistSystemBlock()
@@ -335,9 +348,10 @@ void TAbCompoundFile::persistSystemBlock()
 
 void TAbCompoundFile::persistDirectory()
 {
-    const std::vector<std::uint8_t> image = rootDir_.WriteToStream();
+    std::vector<std::uint8_t> image = rootDir_.WriteToStream();
     table_.ClearRootDirChain();
-    writeStructure(storedDirectory_, table_.GetNewRootDirChain(static_cast<std::int64_t>(image.size())), image);
+    const TFATChainArray chain = table_.GetNewRootDirChain(static_cast<std::int64_t>(image.size()));
+    writeStructure(storedDirectory_, chain, std::move(image));
 }
 
 void TAbCompoundFile::persistTable()

@@ -74,9 +74,10 @@ public:
     const TAbFATTable& fatTable() const { return table_; }
     const TAbRootDir& rootDir() const { return rootDir_; }
     const std::string& fileName() const { return fileName_; }
-    // The blocks of the system block, the directory and the table with the bytes this object last
-    // read from or wrote to them; nothing while it cannot be sure of them all (after a failed write).
-    std::optional<StoredStructure> storedStructures() const;
+    // Whether the file still holds in the blocks of the system block, the directory and the table
+    // what this object last read from or wrote to them; false when it cannot be sure (after a
+    // failed write). Reads those blocks in a few large reads.
+    bool fileHoldsStoredStructures();
 
 private:
     // The parts of an unbound container.
@@ -88,7 +89,7 @@ private:
     TMultiNode& childOfCurrent(const std::string& name) const;
 
     void writeBlockRun(const TFATChainArray& chain, std::span<const std::uint8_t> image);
-    void writeStructure(StoredStructure& stored, const TFATChainArray& chain, std::span<const std::uint8_t> image);
+    void writeStructure(StoredStructure& stored, const TFATChainArray& chain, std::vector<std::uint8_t> image);
     void forgetStored();
     std::vector<std::uint8_t> readChain(const TFATChainArray& chain, std::size_t byteCount);
     void persistSystemBlock();
@@ -106,6 +107,9 @@ private:
     StoredStructure storedSystemBlock_;
     StoredStructure storedDirectory_;
     StoredStructure storedTable_;
+    // The structures in memory are those last written, so closing has nothing to write; false
+    // from the start of a change until it has written them all.
+    bool structuresWritten_ = false;
 };
 
 } // namespace kvt
