@@ -32,6 +32,8 @@ namespace {
 constexpr int kTickMilliseconds = 55;
 const TextPlace kDialerCaption{"MAIN FORM", "Dialer.Caption"};
 constexpr const char* kDialerBuiltIn = "Dial Progress";
+// Long enough for the window to be drawn first, far shorter than an operator takes to log in.
+constexpr int kBackupDelay = 500;
 
 } // namespace
 
@@ -102,6 +104,15 @@ void TMainForm::FormShow()
     logins_ = std::move(started.logins.table);
     if (const std::string report = started.opening.report(services_.databasePath); !report.empty())
         ui::MessageBoxes::inform(this, {messageText(MainMessage::Checking), report, MessageIcon::Warning});
+    // The backup copy is taken before the first change in any case; taking it soon after the
+    // window is up keeps its copying and syncing off the way to the first paint.
+    QTimer::singleShot(kBackupDelay, this, [this] {
+        if (!database_)
+            return;
+        database_->backUpNow();
+        if (const std::string report = backupProblemReport(*database_); !report.empty())
+            ui::MessageBoxes::inform(this, {messageText(MainMessage::Checking), report, MessageIcon::Warning});
+    });
     showHeadings();
     showSiteDetails();
     loadRecentList();

@@ -19,6 +19,18 @@ auto findNamed(Items& items, std::string_view name, auto nameOf)
     return std::find_if(items.begin(), items.end(), [&](const auto& i) { return sameName(nameOf(i), name); });
 }
 
+// Whether the list's section already holds just these items, so that writing it would change nothing.
+bool holdsExactly(const IniDocument& document, const std::string& section, const std::vector<std::string>& items)
+{
+    if (document.keyCount(section) != items.size() + 1 ||
+        document.number(section, "Count") != static_cast<long>(items.size()))
+        return false;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (document.value(section, "Item" + std::to_string(i)) != items[i])
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::string FormTexts::listSection(std::string_view formSection, std::string_view listName)
@@ -96,6 +108,8 @@ void FormTexts::writeTo(IniDocument& document) const
         document.setValue(section_, entry.key, entry.text);
     for (const TextList& list : lists_) {
         const std::string section = listSection(section_, list.name);
+        if (holdsExactly(document, section, list.items))
+            continue;
         document.removeSection(section);
         document.setValue(section, "Count", std::to_string(list.items.size()));
         for (size_t i = 0; i < list.items.size(); ++i)

@@ -12,6 +12,18 @@
 #include <charconv>
 
 namespace kvt {
+namespace {
+
+std::string_view trimmed(std::string_view text)
+{
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+} // namespace
 
 struct IniDocument::Impl {
     // Sections and keys without regard to case; UTF-8 kept as bytes.
@@ -72,7 +84,14 @@ std::optional<long> IniDocument::number(std::string_view section, std::string_vi
 
 void IniDocument::setValue(std::string_view section, std::string_view key, std::string_view value)
 {
-    impl_->ini.SetValue(std::string(section).c_str(), std::string(key).c_str(), std::string(value).c_str());
+    const std::string sectionName(section);
+    const std::string keyName(key);
+    const char* present = impl_->ini.GetValue(sectionName.c_str(), keyName.c_str(), nullptr);
+    // A value is read back without its outer blanks: one that differs only in them changes nothing.
+    if (present != nullptr && std::string_view(present) == trimmed(value))
+        return;
+    impl_->ini.SetValue(sectionName.c_str(), keyName.c_str(), std::string(value).c_str());
+    modified_ = true;
 }
 
 bool IniDocument::hasSection(std::string_view section) const
@@ -80,7 +99,17 @@ bool IniDocument::hasSection(std::string_view section) const
     return impl_->ini.GetSection(std::string(section).c_str()) != nullptr;
 }
 
-void IniDocument::removeSection(std::string_view section) { impl_->ini.Delete(std::string(section).c_str(), nullptr); }
+void IniDocument::removeSection(std::string_view section)
+{
+    if (impl_->ini.Delete(std::string(section).c_str(), nullptr))
+        modified_ = true;
+}
+
+std::size_t IniDocument::keyCount(std::string_view section) const
+{
+    const int count = impl_->ini.GetSectionSize(std::string(section).c_str());
+    return count > 0 ? static_cast<std::size_t>(count) : 0;
+}
 
 std::string IniDocument::text() const
 {

@@ -3,6 +3,7 @@
 // names compared without regard to letter case but kept as written, values with their outer blanks
 // trimmed. Text is UTF-8 (a file read from disk may be Windows-1252, see LanguageFileText.h).
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -33,13 +34,21 @@ public:
     // Removes the section and its keys (a list section is replaced whole).
     void removeSection(std::string_view section);
 
+    // The number of keys of a section; 0 when there is none.
+    std::size_t keyCount(std::string_view section) const;
+
     std::string text() const;
     // Written whole or not at all; throws FileError.
     void save(const std::filesystem::path& path) const;
+    // Whether a value was set to something else or a section removed since the document was read
+    // or markSaved() was called: a file needs writing only then.
+    bool modified() const { return modified_; }
+    void markSaved() { modified_ = false; }
 
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    bool modified_ = false;
 };
 
 } // namespace kvt

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <cctype>
 #include <strings.h>
 #include <system_error>
 
@@ -31,6 +32,15 @@ std::optional<fs::path> findCaseBlind(const fs::path& folder, const std::string&
 }
 
 std::string toText(int value) { return std::to_string(value); }
+
+std::string caseFolded(std::string name)
+{
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+bool isActiveFile(const std::string& name) { return ::strcasecmp(name.c_str(), kActiveLanguageFile) == 0; }
 
 } // namespace
 
@@ -60,10 +70,21 @@ std::string TDMod::chooseStartupLanguage(const std::string& localeName, const st
     std::vector<LanguageFileEntry> files;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dataFolder_, ec)) {
-        if (entry.is_regular_file(ec) && isLanguageFileName(entry.path()))
-            files.push_back({entry.path().filename().string(), IniDocument::load(entry.path())});
+        if (!entry.is_regular_file(ec) || !isLanguageFileName(entry.path()))
+            continue;
+        const std::string name = entry.path().filename().string();
+        // Each file is read once a run: the active one was read when the program started, and the
+        // one chosen becomes the active one without being read again.
+        files.push_back({name, isActiveFile(name) ? std::move(active_) : IniDocument::load(entry.path())});
     }
     catalogue_ = LanguageCatalogue::build(files);
+    readLanguageFiles_.clear();
+    for (LanguageFileEntry& file : files) {
+        if (isActiveFile(file.fileName))
+            active_ = std::move(file.document);
+        else
+            readLanguageFiles_.emplace(caseFolded(file.fileName), std::move(file.document));
+    }
     const LocaleLanguage locale = localeLanguage(localeName);
     const auto choice = catalogue_.startupChoice(locale.abbreviation, locale.languageId);
     if (!choice)
@@ -75,6 +96,7 @@ std::string TDMod::selectLanguage(int languageId, const std::string& baseTitle)
 {
     const LanguageSelection selection = catalogue_.select(languageId, baseTitle);
     languageId_ = selection.languageId;
+    bool copied = false;
     if (const auto source = findCaseBlind(dataFolder_, selection.fileName)) {
         // Copied whole over the active file; a missing file leaves the active one as it was.
         try {
@@ -83,20 +105,32 @@ std::string TDMod::selectLanguage(int languageId, const std::string& baseTitle)
             if (fs::copy_file(*source, temporary.path(), fs::copy_options::overwrite_existing, ec)) {
                 fs::permissions(temporary.path(), fs::perms::owner_write, fs::perm_options::add, ec);
                 fs::rename(temporary.path(), dataFolder_ / kActiveLanguageFile, ec);
-                if (!ec)
+                copied = !ec;
+                if (copied)
                     temporary.release();
             }
         } catch (const FileError&) {
             // A read-only data folder: the active file stays as it was.
         }
     }
-    loadActiveLanguage();
+    auto read = readLanguageFiles_.extract(caseFolded(selection.fileName));
+    if (copied && !read.empty()) {
+        active_ = std::move(read.mapped());
+        restoreMessageTable();
+    } else {
+        loadActiveLanguage();
+    }
     return selection.title;
 }
 
 void TDMod::loadActiveLanguage()
 {
     active_ = IniDocument::load(dataFolder_ / kActiveLanguageFile);
+    restoreMessageTable();
+}
+
+void TDMod::restoreMessageTable()
+{
     messageTable_ = messageTableTexts();
     messageTable_.restoreFrom(active_);
     MessageBoxes::setMessageTable(messageTable_);
@@ -105,8 +139,12 @@ void TDMod::loadActiveLanguage()
 void TDMod::writeBackTexts(const FormTexts& texts)
 {
     texts.writeTo(active_);
+    // A complete language file gains nothing from a form's texts: it is not written again.
+    if (!active_.modified())
+        return;
     try {
         active_.save(dataFolder_ / kActiveLanguageFile);
+        active_.markSaved();
     } catch (const std::exception&) {
         // A read-only data folder: the texts stay in memory for this run.
     }

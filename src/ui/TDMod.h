@@ -10,6 +10,7 @@
 #include "util/VersionInformation.h"
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -53,6 +54,7 @@ public:
 private:
     void copyShippedLanguages(const std::filesystem::path& shippedFolder) const;
     void loadActiveLanguage();
+    void restoreMessageTable();
     void saveFormState();
 
     std::filesystem::path dataFolder_;
@@ -60,6 +62,8 @@ private:
     LanguageCatalogue catalogue_;
     int languageId_ = kDefaultLanguageId;
     IniDocument active_;
+    // The language files read for the Languages menu, by name in lower case, until one is chosen.
+    std::map<std::string, IniDocument> readLanguageFiles_;
     IniDocument formState_;
     FormTexts messageTable_;
 };

@@ -70,5 +70,40 @@ TEST(FormTexts, MissingKeyIsCompletedOnWriteBack)
     EXPECT_EQ(document.value("MAIN FORM.MList.Items", "Item2"), "Strike Three!   You're Out!");
 }
 
+// A language file needs writing back only when a form's texts add or change something in it.
+TEST(FormTexts, WritingBackMarksTheDocumentModifiedOnlyWhenItChanges)
+{
+    const struct {
+        const char* name;
+        std::string file;
+        bool modified;
+    } cases[] = {
+        {"complete",
+         "[MAIN FORM]\nClkBtn.Caption=Uhr \nLoginLab.Caption=Login Name\n[MAIN FORM.MList.Items]\nCount=3\n"
+         "Item0=Untitled\nItem1=You have logged on successfully.\nItem2=Strike Three!   You're Out!\n",
+         false},
+        {"a key missing", "[MAIN FORM]\nClkBtn.Caption=Uhr\n", true},
+        {"a stale list item",
+         "[MAIN FORM]\nClkBtn.Caption=Uhr\nLoginLab.Caption=Login Name\n[MAIN FORM.MList.Items]\nCount=3\n"
+         "Item0=Untitled\nItem1=You have logged on successfully.\nItem2=Strike Three!   You're Out!\nItem3=x\n",
+         true},
+        {"a list cut short",
+         "[MAIN FORM]\nClkBtn.Caption=Uhr\nLoginLab.Caption=Login Name\n[MAIN FORM.MList.Items]\nCount=1\n"
+         "Item0=Untitled\n",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        IniDocument document = IniDocument::fromText(c.file);
+        FormTexts texts = mainForm();
+        texts.restoreFrom(document);
+        texts.writeTo(document);
+        EXPECT_EQ(document.modified(), c.modified);
+        document.markSaved();
+        texts.writeTo(document);
+        EXPECT_FALSE(document.modified());
+    }
+}
+
 } // namespace
 } // namespace kvt
