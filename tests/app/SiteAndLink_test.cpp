@@ -50,7 +50,8 @@ TEST_F(SiteAndLink, ReadEditWriteAgainstTheSimulatedPanel)
     const auto& question = ui::MessageBoxes::shown().back();
     EXPECT_EQ(question.message.text, "Are you sure you want to send the data TO the panel?");
     EXPECT_EQ(question.message.caption, "Making Sure...");
-    EXPECT_NE(question.details.find("Zone_Class[3].EntryDelay"), std::string::npos) << question.details;
+    EXPECT_NE(question.details.find("Zone 4, Entry Delay: "), std::string::npos) << question.details;
+    EXPECT_NE(question.details.find(" -> 45"), std::string::npos) << question.details;
     ASSERT_TRUE(runTicksUntil([this] {
         return form->protocol().activeCommand() == 0 && form->protocol().nextCommand() == 0 &&
                !widget<QToolButton>("UpBtn")->isChecked();
@@ -126,8 +127,12 @@ TEST_F(SiteAndLink, TransfersAreFiledUnderTheNameTheSiteWasLastSavedOrLoadedUnde
     connectToPanel();
     const auto readAndList = [this] {
         click("DownBtn");
-        EXPECT_TRUE(runTicksUntil(
-            [this] { return form->protocol().referenceValid() && form->protocol().activeCommand() == 0; }));
+        // The read asked for is pending until it starts: a memory read earlier in this connection
+        // must not end the wait.
+        EXPECT_TRUE(runTicksUntil([this] {
+            return form->protocol().referenceValid() && form->protocol().activeCommand() == 0 &&
+                   form->protocol().nextCommand() == 0;
+        }));
         return HistoryDatabase(folder / "data" / HistoryDatabase::kFileName, HistoryTime{}).list();
     };
     std::vector<HistoryRecord> records = readAndList();
