@@ -4,6 +4,7 @@
 #include "history/DamagedHistoryFile.h"
 #include "history/HistoryError.h"
 #include "history/HistoryIntegrity.h"
+#include "history/HistoryRows.h"
 #include "history/HistorySchema.h"
 #include "history/NewHistoryFile.h"
 
@@ -103,46 +104,6 @@ std::vector<HistoryRecord> recordsOf(SqliteStatement& query)
     return records;
 }
 
-int64_t insertFacts(SqliteConnection& connection, const HistoryFacts& facts, size_t changeCount)
-{
-    SqliteStatement insert =
-        connection.prepare("INSERT INTO transfer_record (time_utc, operator, kind, site, location, panel_version,"
-                           " check1, check2, check3, check4, check5, change_count)"
-                           " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12) RETURNING id");
-    insert.bind(1, int64_t{facts.time.time_since_epoch().count()})
-        .bind(2, facts.operatorName)
-        .bind(3, transferKindName(facts.kind))
-        .bind(4, facts.site)
-        .bind(5, facts.location)
-        .bind(6, int64_t{facts.panelVersion});
-    for (size_t b = 0; b < facts.panelChecks.size(); ++b)
-        insert.bind(7 + static_cast<int>(b), int64_t{facts.panelChecks[b]});
-    insert.bind(12, static_cast<int64_t>(changeCount));
-    if (!insert.step())
-        throw HistoryError("the new record got no number");
-    const int64_t id = insert.integer(0);
-    insert.run();
-    return id;
-}
-
-void insertConfiguration(SqliteConnection& connection, int64_t id, std::span<const uint8_t> bytes)
-{
-    connection.prepare("INSERT INTO configuration (record_id, exchange_bytes) VALUES (?1, ?2)")
-        .bind(1, id)
-        .bind(2, bytes)
-        .run();
-}
-
-void insertChanges(SqliteConnection& connection, int64_t id, const std::vector<std::string>& lines)
-{
-    SqliteStatement insert =
-        connection.prepare("INSERT INTO changed_field (record_id, position, line) VALUES (?1, ?2, ?3)");
-    for (size_t k = 0; k < lines.size(); ++k) {
-        insert.bind(1, id).bind(2, static_cast<int64_t>(k)).bind(3, lines[k]).run();
-        insert.reset();
-    }
-}
-
 } // namespace
 
 HistoryDatabase::HistoryDatabase(const std::filesystem::path& file, HistoryTime now)
@@ -159,10 +120,7 @@ int64_t HistoryDatabase::append(const NewHistoryRecord& record, const ChangeFind
     if (record.configuration)
         if (const auto previous = newestConfiguration(record.facts.site))
             lines = changesSince(*previous);
-    const int64_t id = insertFacts(connection_, record.facts, lines.size());
-    if (record.configuration)
-        insertConfiguration(connection_, id, *record.configuration);
-    insertChanges(connection_, id, lines);
+    const int64_t id = insertRecordRows(connection_, std::nullopt, record.facts, record.configuration, lines);
     transaction.commit();
     return id;
 }

@@ -1,6 +1,7 @@
 #include "history/HistoryExchange.h"
 
 #include "history/HistoryError.h"
+#include "history/HistoryRows.h"
 
 namespace kvt {
 namespace {
@@ -24,32 +25,7 @@ void insertRecord(SqliteConnection& connection, int64_t id, const TravellingReco
         .bind(2, record.uid)
         .bind(3, int64_t{record.conflict ? 1 : 0})
         .run();
-    const HistoryFacts& facts = record.facts;
-    SqliteStatement insert =
-        connection.prepare("INSERT INTO transfer_record (id, time_utc, operator, kind, site, location, panel_version,"
-                           " check1, check2, check3, check4, check5, change_count)"
-                           " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)");
-    insert.bind(1, id)
-        .bind(2, int64_t{facts.time.time_since_epoch().count()})
-        .bind(3, facts.operatorName)
-        .bind(4, transferKindName(facts.kind))
-        .bind(5, facts.site)
-        .bind(6, facts.location)
-        .bind(7, int64_t{facts.panelVersion});
-    for (size_t b = 0; b < facts.panelChecks.size(); ++b)
-        insert.bind(8 + static_cast<int>(b), int64_t{facts.panelChecks[b]});
-    insert.bind(13, static_cast<int64_t>(record.changes.size())).run();
-    if (record.configuration)
-        connection.prepare("INSERT INTO configuration (record_id, exchange_bytes) VALUES (?1, ?2)")
-            .bind(1, id)
-            .bind(2, *record.configuration)
-            .run();
-    SqliteStatement line =
-        connection.prepare("INSERT INTO changed_field (record_id, position, line) VALUES (?1, ?2, ?3)");
-    for (size_t k = 0; k < record.changes.size(); ++k) {
-        line.bind(1, id).bind(2, static_cast<int64_t>(k)).bind(3, record.changes[k]).run();
-        line.reset();
-    }
+    insertRecordRows(connection, id, record.facts, record.configuration, record.changes);
 }
 
 } // namespace
