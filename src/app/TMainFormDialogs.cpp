@@ -1,5 +1,5 @@
-// The dialogs the main window opens: the editor hub, the file dialog, logins, headings and the
-// About box.
+// The dialogs the main window opens: the editor hub, the file dialog, logins, headings, the
+// technician's guide and the About box.
 #include "app/TAboutBox.h"
 #include "app/TGuideForm.h"
 #include "app/TMainForm.h"
@@ -10,6 +10,7 @@
 #include "logins/LoginTableStore.h"
 #include "logins/ui/THeadings.h"
 #include "logins/ui/TfrmPassword.h"
+#include "shell/GuideSections.h"
 
 #include <QAction>
 #include <QLabel>

@@ -2,6 +2,7 @@
 // tables and the active language.
 
 #include "editors/FieldCaptions.h"
+#include "editors/FieldPath.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,13 @@ TEST(FieldCaptions, TheActiveLanguageReplacesTheBuiltInCaptions)
     EXPECT_EQ(captions.captionOf("Zone_Class[0].EolResistor"), "EOL-Widerstand");
     EXPECT_EQ(captions.captionOf("location"), "Ort");
     EXPECT_EQ(captions.captionOf("Zone_Class[0].EntryDelay"), "Entry Delay");
+}
+
+TEST(FieldPath, TheNameOfAChangeLineEndsAtItsFirstColon)
+{
+    EXPECT_EQ(changedName("Zone_Class[2].EntryDelay: 0 -> 30"), "Zone_Class[2].EntryDelay");
+    EXPECT_EQ(changedName(R"(location: "a: b" -> "c")"), "location");
+    EXPECT_EQ(changedName("no colon"), "no colon");
 }
 
 } // namespace

@@ -12,13 +12,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-TEST(FieldPath, TheNameOfAChangeLineEndsAtItsFirstColon)
-{
-    EXPECT_EQ(changedName("Zone_Class[2].EntryDelay: 0 -> 30"), "Zone_Class[2].EntryDelay");
-    EXPECT_EQ(changedName(R"(location: "a: b" -> "c")"), "location");
-    EXPECT_EQ(changedName("no colon"), "no colon");
-}
-
 class HistoryView : public HistoryFixture {
 protected:
     HistoryDatabase open() { return HistoryDatabase(historyFile(), kSomeTime); }
