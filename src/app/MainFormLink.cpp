@@ -158,9 +158,10 @@ bool MainFormLink::toPanel(std::optional<size_t>* changedFields)
     if (!protocol_->toPanel())
         return false;
     if (changedFields != nullptr)
-        *changedFields = panelImage != nullptr
-                             ? std::optional<size_t>(pendingWriteChanges(site_.details, site_.panel, *panelImage).size())
-                             : std::nullopt;
+        *changedFields =
+            panelImage != nullptr
+                ? std::optional<size_t>(pendingWriteChanges(site_.details, site_.panel, *panelImage).size())
+                : std::nullopt;
     return true;
 }
 

@@ -13,6 +13,7 @@
 
 #include "editors/AreaEditor.h"
 #include "editors/DialEditor.h"
+#include "editors/FieldPath.h"
 #include "editors/KeypadEditor.h"
 #include "editors/MiscEditor.h"
 #include "editors/NumberEditor.h"
@@ -23,7 +24,6 @@
 #include "editors/TimesEditor.h"
 #include "editors/UserEditor.h"
 #include "editors/ZoneEditor.h"
-#include "editors/FieldPath.h"
 #include "model/AreaRecord.h"
 #include "model/DialRecord.h"
 #include "model/KeypadRecord.h"

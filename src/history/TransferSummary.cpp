@@ -6,16 +6,11 @@ namespace {
 const std::string& doneText(TransferKind kind, const TransferSummaryTexts& texts)
 {
     switch (kind) {
-    case TransferKind::Read:
-        return texts.read;
-    case TransferKind::Write:
-        return texts.write;
-    case TransferKind::Update:
-        return texts.update;
-    case TransferKind::Clock:
-        return texts.clock;
-    case TransferKind::Events:
-        break;
+    case TransferKind::Read: return texts.read;
+    case TransferKind::Write: return texts.write;
+    case TransferKind::Update: return texts.update;
+    case TransferKind::Clock: return texts.clock;
+    case TransferKind::Events: break;
     }
     return texts.events;
 }

@@ -21,8 +21,8 @@ std::optional<std::string> storedText(const std::function<void(FormTexts&)>& res
 
 } // namespace
 
-std::string movedText(const std::function<void(FormTexts&)>& restore, const TextPlace& place,
-                      const TextPlace& oldPlace, std::string_view builtIn)
+std::string movedText(const std::function<void(FormTexts&)>& restore, const TextPlace& place, const TextPlace& oldPlace,
+                      std::string_view builtIn)
 {
     if (auto text = storedText(restore, place))
         return *text;

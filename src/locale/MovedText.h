@@ -18,7 +18,7 @@ struct TextPlace {
 
 // `restore` fills a form's texts from the active language file (as TDMod::restoreTexts does).
 // The text at `place`, else the one at `oldPlace`, else `builtIn`.
-std::string movedText(const std::function<void(FormTexts&)>& restore, const TextPlace& place,
-                      const TextPlace& oldPlace, std::string_view builtIn);
+std::string movedText(const std::function<void(FormTexts&)>& restore, const TextPlace& place, const TextPlace& oldPlace,
+                      std::string_view builtIn);
 
 } // namespace kvt

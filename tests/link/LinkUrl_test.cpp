@@ -1,8 +1,8 @@
 // Network link addresses: the four kinds, IPv6 in brackets, and what is wrong with a bad one.
 
 #include "link/LinkUrl.h"
-#include "util/MemorySettingsStore.h"
 #include "link/RecentLinkUrls.h"
+#include "util/MemorySettingsStore.h"
 
 #include <gtest/gtest.h>
 

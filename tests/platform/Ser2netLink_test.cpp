@@ -4,8 +4,8 @@
 
 #include "QtTestApp.h"
 #include "Ser2netProcess.h"
-#include "util/MemorySettingsStore.h"
 #include "platform/NetworkSerialPort.h"
+#include "util/MemorySettingsStore.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 // The main window opens it for an operator with right 13 or 14; Load this version asks for one
 // of them again.
 
+#include "editors/FieldCaptions.h"
 #include "history/HistoryView.h"
 #include "history/SiteHistory.h"
-#include "editors/FieldCaptions.h"
 #include "logins/OperatorLogin.h"
 #include "ui/FormDialog.h"
 
