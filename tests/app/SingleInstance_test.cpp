@@ -13,10 +13,14 @@ namespace {
 // The program is built beside the test programs.
 QString program() { return QCoreApplication::applicationDirPath() + "/kvt16i"; }
 
+// A desktop session has its runtime folder (without one, Qt says so on standard error first).
 QProcessEnvironment offscreen()
 {
+    static const QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
     return environment;
 }
 

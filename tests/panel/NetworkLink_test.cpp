@@ -101,8 +101,13 @@ TEST_F(NetworkLink, TheModemIsDialledThroughTheConverter)
 TEST_F(NetworkLink, ASecondClientIsTurnedAwayWithTheConvertersReason)
 {
     makeSite("site.C16");
-    startConverter();
-    for (const std::string& url : {rawUrl(), telnetUrl()}) {
+    startSim();
+    for (const bool telnet : {false, true}) {
+        // A converter of its own for each kind: one that has just let go of the device may still
+        // be closing it when the next client comes, and would turn that one away instead.
+        converter = std::make_unique<Ser2netProcess>(folder, std::filesystem::read_symlink(folder / link));
+        ASSERT_TRUE(converter->ready()) << read("ser2net.log");
+        const std::string url = telnet ? telnetUrl() : rawUrl();
         SCOPED_TRACE(url);
         const uint16_t port = static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
         LoopbackClient first(port);

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,13 +39,39 @@ void QtEditorView::showPageCaptions()
 namespace {
 
 constexpr const char* kFocusBeforeReadOnly = "focusPolicyBeforeReadOnly";
+constexpr const char* kInputBlocker = "readOnlyInputBlocker";
+
+// Eats the mouse and keys of a control that has no read-only state of its own (check box, combo
+// box), whichever way the events come: it still shows its value, and keeps it.
+class InputBlocker : public QObject {
+public:
+    explicit InputBlocker(QObject* parent) : QObject(parent) { setObjectName(kInputBlocker); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel: return true;
+        default: return false;
+        }
+    }
+};
 
 void takeNoInput(QWidget& widget, bool readOnly)
 {
     if (readOnly && !widget.property(kFocusBeforeReadOnly).isValid())
         widget.setProperty(kFocusBeforeReadOnly, static_cast<int>(widget.focusPolicy()));
     const QVariant before = widget.property(kFocusBeforeReadOnly);
-    widget.setAttribute(Qt::WA_TransparentForMouseEvents, readOnly);
+    QObject* blocker = widget.findChild<QObject*>(kInputBlocker, Qt::FindDirectChildrenOnly);
+    if (readOnly && blocker == nullptr)
+        widget.installEventFilter(new InputBlocker(&widget));
+    else if (!readOnly && blocker != nullptr)
+        delete blocker; // a filter that is destroyed is removed
     widget.setFocusPolicy(readOnly ? Qt::NoFocus : static_cast<Qt::FocusPolicy>(before.toInt()));
 }
 

@@ -21,7 +21,7 @@ TEST_F(LinkUiTexts, EveryDialogGivesItsSectionWithCaptions)
                               {"MODEM COMMANDS", "ReturnCodesGrp.Caption", "Return Codes"},
                               {"DIALING CONFIG", "AbortNoDialTone.Caption", "Abort on NO DIALTONE"},
                               {"TfrmHelp", "EqualsLab.Caption", "5 sec Pause"},
-                              {"DIAL PROGRESS", "DialProgress.Caption", "Dial Progress"},
+                              {"DIAL PROGRESS", "NumberLab.Caption", "Number"},
                           });
 }
 
