@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <utility>
 
 namespace kvt::app {
 
@@ -267,6 +268,21 @@ void MainFormLink::connectionEnded()
 }
 
 void MainFormLink::statusChanged(const LinkStatus& status) { showLinkStatus(status); }
+
+void MainFormLink::caution(const LinkMessage& message)
+{
+    ui::MessageBoxes::inform(&window_, {message.caption, message.text, MessageIcon::Warning});
+}
+
+void MainFormLink::lightsChanged(const LineLightState& state)
+{
+    for (const auto& [light, lit] :
+         {std::pair{widgets_.receiveLight, state.receive}, std::pair{widgets_.transmitLight, state.transmit}}) {
+        light->setProperty("lit", lit);
+        // The dark text on green reads in the light and the dark desktop themes alike.
+        light->setStyleSheet(lit ? QStringLiteral("QLabel { background-color: #2ecc40; color: black; }") : QString());
+    }
+}
 
 void MainFormLink::dialProgress(const DialProgress& progress)
 {

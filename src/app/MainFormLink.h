@@ -46,6 +46,8 @@ struct LinkWidgets {
     QLabel* clockText = nullptr;    // "PanClock"
     QPushButton* dial = nullptr;
     QPushButton* hangup = nullptr;
+    QLabel* receiveLight = nullptr;  // "RXDLight"
+    QLabel* transmitLight = nullptr; // "TXDLight"
     std::array<QLabel*, 3> statusPanels{};
 };
 
@@ -122,6 +124,8 @@ private:
     // LinkObserver
     void statusChanged(const LinkStatus& status) override;
     void dialProgress(const DialProgress& progress) override;
+    void caution(const LinkMessage& message) override;
+    void lightsChanged(const LineLightState& state) override;
 
     ui::TDMod& dataModule_;
     MainFormServices& services_;

@@ -25,6 +25,8 @@ void TMainForm::createLink()
                         PanClock,
                         DialBtn,
                         HangBtn,
+                        RXDLight,
+                        TXDLight,
                         {statusPanels_[0], statusPanels_[1], statusPanels_[2]}};
     LinkHooks hooks{[this](const ConnectionCommands& commands) { applyCommands(commands); },
                     [this](const EventBuffer& buffer) { eventsRead(buffer); },

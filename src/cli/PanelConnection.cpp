@@ -31,6 +31,16 @@ std::unique_ptr<QCoreApplication> ensureApplication()
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
+// Before the protocol takes the link over, what the link cautions about goes out with the progress.
+class CautionPrinter : public LinkObserver {
+public:
+    explicit CautionPrinter(std::ostream& out) : out_(out) {}
+    void caution(const LinkMessage& message) override { out_ << "kvt16: " << message.text << std::endl; }
+
+private:
+    std::ostream& out_;
+};
+
 } // namespace
 
 PanelSessionResult runPanelSession(const PanelConnectionOptions& options, LoadedSite& site,
@@ -48,6 +58,8 @@ PanelSessionResult runPanelSession(const PanelConnectionOptions& options, Loaded
     network.options().expectedFingerprint = options.fingerprint;
     network.options().pins = &store;
     PanelLink link(port, store);
+    CautionPrinter cautions(progress);
+    link.setObserver(&cautions);
     link.setNetworkPort(&network);
     link.load();
     link.overridePort(mode, options.device);

@@ -1,5 +1,7 @@
 #include "history/TransferSummary.h"
 
+#include "util/Placeholder.h"
+
 namespace kvt {
 namespace {
 
@@ -21,12 +23,7 @@ std::string changesText(size_t count, const TransferSummaryTexts& texts)
         return texts.noChange;
     if (count == 1)
         return texts.oneChange;
-    std::string text = texts.manyChanges;
-    const std::string number = std::to_string(count);
-    if (const size_t at = text.find("%1"); at != std::string::npos)
-        return text.replace(at, 2, number);
-    // A translation that lost the place of the number still says it.
-    return number + " " + text;
+    return fillPlaceholder(texts.manyChanges, std::to_string(count));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include "link/DialProgress.h"
+#include "link/LineLights.h"
 #include "link/LinkStatus.h"
 #include "link/ModemDialogue.h"
 #include "util/MessageIcon.h"
@@ -27,6 +28,10 @@ public:
     // The serial device went away (unplugged, its other end closed): the port is closed and the
     // link's timers are gone. Nothing more can arrive, so a connection in progress ends at once.
     virtual void deviceLost() {}
+    // Something to know before going on (a link without encryption); nothing failed.
+    virtual void caution(const LinkMessage&) {}
+    // The receive or transmit light went on or off.
+    virtual void lightsChanged(const LineLightState&) {}
 };
 
 } // namespace kvt

@@ -19,6 +19,10 @@ struct LinkTexts {
     std::string deviceLost = "the serial device was lost";
     std::string lineDropped = "the modem did not confirm the hang-up: the line was dropped";
     std::string linkErrorCaption = "Communications";
+    // %1 is the converter's address.
+    std::string plainLinkText = "The link to %1 is not encrypted: the panel's security code and programming cross the "
+                                "network as they are. Where the network is not your own, use a TLS link "
+                                "(tls+tcp:// or tls+rfc2217://) or a VPN.";
 };
 
 } // namespace kvt

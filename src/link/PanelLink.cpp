@@ -1,7 +1,9 @@
 #include "link/PanelLink.h"
 
 #include "link/LinkUrl.h"
+#include "link/PlainLinkWarning.h"
 #include "link/RecentLinkUrls.h"
+#include "util/Placeholder.h"
 
 namespace kvt {
 
@@ -90,8 +92,15 @@ std::string PanelLink::portStatusText(const std::string& device, int32_t baud) c
     const LinkUrlParse url = parseLinkUrl(device);
     if (url.url)
         return formatLinkUrl(*url.url) + (url.url->protocol == NetworkProtocol::Rfc2217 ? lineSettings : "");
-    const std::string shownName = device_.empty() ? settings_.port.portName : device_;
-    return shownName + lineSettings;
+    return shownPortName() + lineSettings;
+}
+
+std::string PanelLink::shownPortName() const
+{
+    const LinkUrlParse url = parseLinkUrl(deviceName());
+    if (url.url)
+        return formatLinkUrl(*url.url);
+    return device_.empty() ? settings_.port.portName : device_;
 }
 
 std::optional<std::string> PanelLink::open()
@@ -117,6 +126,9 @@ std::optional<std::string> PanelLink::open()
     const int32_t baud = linkBaud(linkMode);
     const std::string device = deviceName();
     const bool network = looksLikeLinkUrl(device);
+    if (const LinkUrlParse url = parseLinkUrl(device); url.url && mustTellPlainLink(*url.url, store_) && observer_)
+        observer_->caution({texts_.linkErrorCaption, fillPlaceholder(texts_.plainLinkText, linkAddress(*url.url)),
+                            MessageIcon::Warning});
     active_ = network && networkPort_ != nullptr ? networkPort_ : &port_;
     if (auto error = active_->open(device, baud)) {
         status_.panel(StatusPanel::Port).clear();
@@ -146,6 +158,8 @@ void PanelLink::close()
     active_->close();
     status_.portOpen = false;
     statusChanged();
+    if (lights_.putOut())
+        lightsChanged();
 }
 
 std::optional<std::string> PanelLink::changeSource(const SourceChoice& choice)
@@ -243,6 +257,8 @@ void PanelLink::onDeviceLost()
     status_.timerTriggers = false;
     status_.lineLights = false;
     active_->close();
+    if (lights_.putOut())
+        lightsChanged();
     const std::string why = active_->lostReason().value_or(texts_.deviceLost);
     status_.panel(StatusPanel::State) = why;
     statusChanged();
@@ -253,7 +269,18 @@ void PanelLink::onDeviceLost()
     modem_.deviceLost();
 }
 
-void PanelLink::tick() { modem_.tick(); }
+void PanelLink::tick()
+{
+    modem_.tick();
+    if (lights_.tick())
+        lightsChanged();
+}
+
+void PanelLink::lightsChanged()
+{
+    if (observer_)
+        observer_->lightsChanged(lights_.state());
+}
 
 void PanelLink::send(std::span<const uint8_t> frame, std::span<const ByteRange> secret)
 {
@@ -278,6 +305,8 @@ void PanelLink::setStatusText(StatusPanel panel, std::string text)
 // belongs to the protocol, which traces it when it knows what is secret.
 void PanelLink::onReceived(std::span<const uint8_t> bytes)
 {
+    if (lights_.received())
+        lightsChanged();
     // What the modem sends in answer is traced after the answer that caused it.
     holdSentTrace_ = true;
     const size_t forModem = modem_.receive(bytes);
@@ -299,6 +328,8 @@ void PanelLink::writeToPort(std::span<const uint8_t> bytes, std::span<const Byte
     if (!active_->isOpen())
         return;
     active_->write(bytes);
+    if (lights_.sent())
+        lightsChanged();
     if (holdSentTrace_ && trace_ != nullptr && secret.empty())
         heldSentTrace_.emplace_back(bytes.begin(), bytes.end());
     else

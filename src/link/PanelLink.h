@@ -4,6 +4,7 @@
 // shows (status texts, button captions, whether the protocol's timers exist) is kept in a
 // LinkStatus and announced to the observer, so the main window and the command line only show it.
 
+#include "link/LineLights.h"
 #include "link/LineTrace.h"
 #include "link/LinkObserver.h"
 #include "link/LinkSettings.h"
@@ -99,6 +100,9 @@ public:
     void setStatusText(StatusPanel panel, std::string text);
     const LinkStatus& status() const { return status_; }
     const ModemDialogue& modem() const { return modem_; }
+    const LineLights& lights() const { return lights_; }
+    // The port as a technician names it: "COM2", the device of this run, or the link URL.
+    std::string shownPortName() const;
 
 private:
     void onReceived(std::span<const uint8_t> bytes);
@@ -109,6 +113,7 @@ private:
     void trace(TraceDirection direction, std::span<const uint8_t> bytes, std::span<const ByteRange> secret);
     void setCaptions(const std::string& dial, const std::string& hangup);
     void statusChanged();
+    void lightsChanged();
     std::string deviceName() const;
     std::string portStatusText(const std::string& device, int32_t baud) const;
 
@@ -120,6 +125,7 @@ private:
     LinkSettings settings_;
     LinkStatus status_;
     ModemDialogue modem_;
+    LineLights lights_;
     LinkObserver* observer_ = nullptr;
     DataHandler dataHandler_;
     LineTrace* trace_ = nullptr;

@@ -9,6 +9,7 @@
 #include "protocol/CommandLetter.h"
 #include "protocol/RequestFrames.h"
 #include "protocol/SecretBytes.h"
+#include "util/Placeholder.h"
 
 namespace kvt {
 
@@ -57,6 +58,7 @@ PanelProtocol::StartResult PanelProtocol::start()
         applyConnectionStarted(commands_, false);
         next_ = kIdentify;
         timers_.poll.arm(ticks::kFirstIdentify);
+        noAnswer_.arm(ticks::kNoAnswer);
         commandsChanged();
         return StartResult::Started;
     }
@@ -226,13 +228,17 @@ void PanelProtocol::tick()
     const bool poll = timers_.poll.countDown();
     const bool lost = timers_.linkLost.countDown();
     const bool idle = timers_.idle.countDown();
+    if (noAnswer_.countDown() && !connected_ && !stopped_)
+        link_.setStatusText(StatusPanel::State, fillPlaceholder(texts_.noAnswer, link_.shownPortName()));
     // A timer re-armed by an earlier handler of this tick, or one whose connection has just
     // ended, does not fire any more.
     const uint32_t endings = endings_;
     if (poll)
         runTick();
-    if (lost && !timers_.linkLost.armed() && endings == endings_)
+    if (lost && !timers_.linkLost.armed() && endings == endings_) {
+        tellInterruptedWrite();
         endConnection();
+    }
     if (idle && !timers_.idle.armed() && endings == endings_)
         onIdle();
 }
@@ -247,6 +253,17 @@ void PanelProtocol::onIdle()
     active_ = kNoCommand;
     next_ = kEndConnection;
     runTick();
+}
+
+// A write cut short by a lost line leaves the panel with part of it: the technician hears how far
+// it got and how the next connection finds out where the panel stands.
+void PanelProtocol::tellInterruptedWrite()
+{
+    if (active_ != kWriteMemory || !observer_)
+        return;
+    const std::string written = std::to_string(transfer_.done()) + " of " + std::to_string(transfer_.total());
+    observer_->message(
+        {texts_.writeInterruptedCaption, fillPlaceholder(texts_.writeInterrupted, written), MessageIcon::Warning, {}});
 }
 
 void PanelProtocol::runTick()
@@ -389,14 +406,29 @@ void PanelProtocol::hungUp(ModemDialogue::HangupOutcome outcome)
         linkObserver_->hungUp(outcome);
 }
 
+void PanelProtocol::caution(const LinkMessage& message)
+{
+    if (linkObserver_)
+        linkObserver_->caution(message);
+}
+
+void PanelProtocol::lightsChanged(const LineLightState& state)
+{
+    if (linkObserver_)
+        linkObserver_->lightsChanged(state);
+}
+
 void PanelProtocol::deviceLost()
 {
     if (linkObserver_)
         linkObserver_->deviceLost();
     // Nothing more can arrive over a line that is gone; waiting for the link-lost timer would only
-    // keep the operator waiting.
-    if (!stopped_ && !dialling_)
+    // keep the operator waiting. The connection is never opened again by itself: a write started
+    // afresh could write a block twice.
+    if (!stopped_ && !dialling_) {
+        tellInterruptedWrite();
         endConnection();
+    }
 }
 
 // No timer is armed: the exchange starts with the first good frame the panel sends.
@@ -414,6 +446,7 @@ void PanelProtocol::stopConnection()
     active_ = kNoCommand;
     if (link_.mode() != LinkMode::None)
         timers_.poll.disarm();
+    noAnswer_.disarm();
     connected_ = false;
     referenceValid_ = false;
     code_.reset();

@@ -126,6 +126,8 @@ public:
     void hungUp(ModemDialogue::HangupOutcome outcome) override;
     // The device went away: a connection ends at once (a dial ends through its own outcome).
     void deviceLost() override;
+    void caution(const LinkMessage& message) override;
+    void lightsChanged(const LineLightState& state) override;
 
 private:
     // the tick and the frames it sends
@@ -137,6 +139,7 @@ private:
     Frame eventReadStep();
     void send(const Frame& frame);
     void onIdle();
+    void tellInterruptedWrite();
 
     // the reply dispatcher (PanelProtocolReplies.cpp)
     void onFrame(const Frame& frame);
@@ -185,6 +188,7 @@ private:
     std::unique_ptr<Panel06> image_;
     Transfer transfer_;
     ProtocolTimers timers_;
+    TickTimer noAnswer_; // from Start in direct mode to the panel's first answer
     EventBuffer eventBuffer_{};
     std::optional<ClockRecord> clockRecord_;
     MonitorFeed monitors_;

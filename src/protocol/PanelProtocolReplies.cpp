@@ -27,6 +27,7 @@ void PanelProtocol::traceUnit(std::span<const uint8_t> bytes, FrameReceiver::Uni
 
 void PanelProtocol::onFrame(const Frame& frame)
 {
+    noAnswer_.disarm();
     try {
         dispatch(frame);
     } catch (const ProtocolFault& e) {

@@ -19,10 +19,13 @@ inline constexpr int32_t kEndingLinkLost = 182;    // waiting for the answer to 
 inline constexpr int32_t kIdle = 1092;             // 1 minute without an operation
 inline constexpr int32_t kIdleCodeAccepted = 5460; // 5 minutes once the code is accepted
 inline constexpr int32_t kHangupIdle = 364;
+// A direct connection whose identify requests go unanswered this long says so; it goes on asking.
+inline constexpr int32_t kNoAnswer = 182;
 
 static_assert(kLinkLost == secondsToTicks(20));
 static_assert(kIdle == secondsToTicks(60));
 static_assert(kIdleCodeAccepted == secondsToTicks(300));
+static_assert(kNoAnswer == secondsToTicks(10));
 
 } // namespace ticks
 

@@ -24,11 +24,13 @@ public:
     void dialProgress(const DialProgress& p) override { progress.push_back(p); }
     void hungUp(ModemDialogue::HangupOutcome o) override { hangups.push_back(o); }
     void deviceLost() override { ++lost; }
+    void caution(const LinkMessage& m) override { cautions.push_back(m); }
 
     std::vector<LinkStatus> statuses;
     std::vector<ModemDialogue::HangupOutcome> hangups;
     int lost = 0;
     std::vector<LinkMessage> messages;
+    std::vector<LinkMessage> cautions;
     std::vector<DialProgress> progress;
 };
 
@@ -374,6 +376,24 @@ TEST_F(NetworkLink, AFailureAndADropAreToldInTheNetworkPortsWords)
     ASSERT_EQ(observer.messages.size(), 1u);
     EXPECT_EQ(observer.messages.back().text, "127.0.0.1:9: the connection was lost");
     EXPECT_EQ(link.status().panel(StatusPanel::State), "127.0.0.1:9: the connection was lost");
+}
+
+TEST_F(NetworkLink, APlainLinkToAPublicAddressIsToldOnceBeforeItOpens)
+{
+    link.load();
+    link.overridePort(LinkMode::Direct, "tcp://203.0.113.5:4001");
+    network.failOpen = "203.0.113.5:4001: no answer within 10 s";
+    EXPECT_NE(link.open(), std::nullopt);
+    EXPECT_TRUE(observer.messages.empty());
+    ASSERT_EQ(observer.cautions.size(), 1u);
+    EXPECT_EQ(observer.cautions[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(observer.cautions[0].text,
+              "The link to 203.0.113.5:4001 is not encrypted: the panel's security code and programming cross the "
+              "network as they are. Where the network is not your own, use a TLS link (tls+tcp:// or "
+              "tls+rfc2217://) or a VPN.");
+    network.failOpen.reset();
+    EXPECT_EQ(link.open(), std::nullopt);
+    EXPECT_EQ(observer.cautions.size(), 1u);
 }
 
 TEST_F(PanelLinkTest, ChangedSettingsAreStoredAndHandedOn)

@@ -1,6 +1,7 @@
 // `kvt16 panel ...` through the real ser2net in front of the simulated panel's pseudo-terminal:
 // raw TCP and telnet with COM-port control, data bytes of 0xFF, and the ways a connection fails.
 
+#include "DelayingRelay.h"
 #include "PanelFixture.h"
 #include "Ser2netProcess.h"
 
@@ -8,6 +9,8 @@
 #include "model/OutputRecord.h"
 
 #include <chrono>
+#include <future>
+#include <regex>
 #include <thread>
 
 namespace kvt::test {
@@ -120,6 +123,64 @@ TEST_F(NetworkLink, ASecondClientIsTurnedAwayWithTheConvertersReason)
             std::string::npos)
             << r.err;
     }
+}
+
+// A mobile connection: half a second there and back. The serial timings stay as they are (a
+// request goes again after 37 ticks, two seconds), so a whole read completes.
+TEST_F(NetworkLink, AWholeReadCompletesOverARoundTripOfHalfASecond)
+{
+    makeSite("changed.C16", {"Misc_Class[0].ZoneActivationTimeout=255", "Output_Class[1].StatusMessage=9"});
+    makeSite("fresh.C16"); // no check values: every block is read
+    startConverter();
+    ASSERT_EQ(panelAt(rawUrl(), "write", "changed.C16").exitCode, 0);
+
+    DelayingRelay relay(converter->rawPort(), std::chrono::milliseconds(250));
+    const ProgramResult back = runProgram({"panel", "read", "--port", "tcp://127.0.0.1:" + std::to_string(relay.port()),
+                                           "--site", "fresh.C16", "--login", "VIZUZ", "--out", "back.C16"},
+                                          folder, std::chrono::seconds(240));
+    ASSERT_EQ(back.exitCode, 0) << back.err;
+    const auto site = loadSite("back.C16");
+    EXPECT_EQ(site->panel.misc.record(0).number(MiscRecord::ZoneActivationTimeout), 255u);
+    EXPECT_EQ(site->panel.outputs.record(1).number(OutputRecord::StatusMessage), 9u);
+}
+
+// The converter goes away in the middle of a write: the write ends as a lost line ends it, says
+// how far it got, and is not started again by itself; the next connection finds the panel's
+// check values and a write then brings the panel level with the site.
+TEST_F(NetworkLink, AConverterStoppedDuringAWriteSaysHowFarItGotAndTheNextWriteCompletesIt)
+{
+    makeSite("changed.C16", {"Misc_Class[0].ZoneActivationTimeout=255", "Output_Class[1].StatusMessage=9",
+                             "Zone_Class[15].EntryDelay=45", "User_Class[40].Name=Late"});
+    makeSite("fresh.C16");
+    startConverter();
+    // Slowed down so that the write is still going when the converter stops.
+    auto relay = std::make_unique<DelayingRelay>(converter->rawPort(), std::chrono::milliseconds(40));
+    const std::string slowUrl = "tcp://127.0.0.1:" + std::to_string(relay->port());
+    auto writing = std::async(std::launch::async, [&] { return panelAt(slowUrl, "write", "changed.C16"); });
+    // Write requests carry the command letter 'e' (65) after the lead-in and the length.
+    const std::regex writeRequest(R"( RX 1B [0-9A-F]{2} [0-9A-F]{2} 65 )");
+    for (int i = 0; i < 600; ++i) {
+        const std::string trace = read("sim.trc");
+        if (std::distance(std::sregex_iterator(trace.begin(), trace.end(), writeRequest), std::sregex_iterator()) >= 4)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    converter.reset();
+    const ProgramResult cut = writing.get();
+    EXPECT_EQ(cut.exitCode, 1);
+    EXPECT_TRUE(std::regex_search(cut.err, std::regex("The write to the panel stopped with [0-9]+ of [0-9]+ bytes "
+                                                      "written: the panel may hold part of the new configuration")))
+        << cut.err;
+    relay.reset();
+
+    converter = std::make_unique<Ser2netProcess>(folder, std::filesystem::read_symlink(folder / link));
+    ASSERT_TRUE(converter->ready()) << read("ser2net.log");
+    const ProgramResult again = panelAt(rawUrl(), "write", "changed.C16");
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.out, "checks: " + checksOf("changed.C16") + "\n");
+    const ProgramResult back = panelAt(rawUrl(), "read", "fresh.C16", {"--out", "back.C16"});
+    ASSERT_EQ(back.exitCode, 0) << back.err;
+    EXPECT_EQ(checksOf("back.C16"), checksOf("changed.C16"));
 }
 
 TEST_F(NetworkLink, NothingListening)

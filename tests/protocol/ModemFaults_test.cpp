@@ -156,5 +156,37 @@ TEST(ModemFaults, ADirectConnectionEndsWhenTheDeviceGoes)
     EXPECT_EQ(rig.observer.ends, 1);
 }
 
+// A write cut short says how far it got; nothing is sent again by itself, and the next
+// connection's TO Panel brings the panel level with the site.
+TEST(ModemFaults, AWriteCutShortByALostDeviceSaysHowFarItGotAndTheNextConnectionSendsTheRest)
+{
+    ProtocolRig rig;
+    rig.assign("Misc_Class[0].ZoneScanCount=7");
+    rig.assign("Dial_Class[0].MicDtmf=77");
+    rig.connect();
+    ASSERT_TRUE(rig.protocol->toPanel());
+    ASSERT_TRUE(rig.runUntil([&] { return rig.requestsOf('e').size() == 5; }));
+    rig.line->loseDevice();
+    EXPECT_EQ(rig.observer.ends, 1);
+    EXPECT_EQ(rig.observer.writes, 0);
+    ASSERT_EQ(rig.observer.messages.size(), 1u);
+    EXPECT_EQ(rig.observer.messages[0].text,
+              "The write to the panel stopped with 128 of 1797 bytes written: the panel may hold part of the new "
+              "configuration. The next connection reads the panel's check values again, and TO Panel sends what "
+              "still differs.");
+    rig.run(400);
+    EXPECT_EQ(rig.requestsOf('e').size(), 5u);
+
+    ASSERT_EQ(rig.link->open(), std::nullopt);
+    rig.connect();
+    ASSERT_TRUE(rig.protocol->toPanel());
+    ASSERT_TRUE(rig.runUntil([&] { return rig.observer.writes == 1; }));
+    BlockChecks checks{};
+    PanelDefinition copy = rig.site;
+    Panel06 image(copy, checks);
+    image.Encode();
+    EXPECT_EQ(rig.panel->memory(), image.working());
+}
+
 } // namespace
 } // namespace kvt::testing

@@ -42,6 +42,39 @@ TEST(DirectTimers, StartSendsIdentifyAfter18TicksAndRepeatsItEvery37)
     EXPECT_EQ(rig.observer.ends, 1);
 }
 
+TEST(DirectTimers, TenSecondsWithoutAnAnswerTheStatusSaysWhatToCheckAndTheRequestsGoOn)
+{
+    ProtocolRig rig;
+    dropAllReplies(rig);
+    ASSERT_EQ(rig.protocol->start(), PanelProtocol::StartResult::Started);
+    rig.run(181);
+    EXPECT_EQ(rig.link->status().panel(StatusPanel::State), "Connecting...");
+    rig.run(1);
+    EXPECT_EQ(rig.link->status().panel(StatusPanel::State),
+              "The panel does not answer on /dev/simulated: check the cable, the port and the panel's power.");
+    const size_t asked = rig.requests.size();
+    rig.run(100);
+    EXPECT_GT(rig.requests.size(), asked);
+
+    // The panel answers at last: the connection goes on as usual.
+    rig.panel->setReplyTamper({});
+    ASSERT_TRUE(rig.runUntil([&] { return rig.protocol->connected(); }));
+    EXPECT_EQ(rig.link->status().panel(StatusPanel::State), "Connected");
+}
+
+TEST(DirectTimers, APanelThatAnswersNeverGetsTheNoAnswerStatus)
+{
+    ProtocolRig rig;
+    rig.connect();
+    rig.run(400);
+    EXPECT_EQ(rig.link->status().panel(StatusPanel::State).find("does not answer"), std::string::npos);
+    // Nor after Stop, whatever the time.
+    rig.protocol->hangup();
+    ASSERT_TRUE(rig.runUntil([&] { return rig.observer.ends == 1; }));
+    rig.run(400);
+    EXPECT_EQ(rig.link->status().panel(StatusPanel::State).find("does not answer"), std::string::npos);
+}
+
 TEST(DirectTimers, AGoodFrameBringsTheNextPollFiveTicksLater)
 {
     ProtocolRig rig;
