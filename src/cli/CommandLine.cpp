@@ -19,6 +19,7 @@ const char* const kUsage =
     "       kvt16 history ls|show|get|diff ...\n"
     "       kvt16 company init ...\n"
     "       kvt16 sync [--json] ...\n"
+    "       kvt16 doctor --port DEVICE|URL ...\n"
     "Every command takes --data DIR, the data folder (else $KVT16_DATA, else $XDG_DATA_HOME/kvt16i).\n"
     "Run 'kvt16 GROUP --help' for the commands of a group.";
 
@@ -49,6 +50,8 @@ int dispatch(const std::vector<std::string>& words, Context& context)
         return runCompanyCommand(rest, context);
     if (words[0] == "sync")
         return runSyncCommand(rest, context);
+    if (words[0] == "doctor")
+        return runDoctorCommand(rest, context);
     throw UsageError("unknown command " + words[0], kUsage);
 }
 

@@ -28,7 +28,7 @@ constexpr GroupHelp kGroups[] = {
     {"Sites", kSiteUsage},          {"Memory image", kImageUsage},  {"Events", kEventsUsage},
     {"Panel", kPanelUsage},         {"Simulated panel", kSimUsage}, {"Customer database", kDbUsage},
     {"Report", kReportUsage},       {"History", kHistoryUsage},     {"Company database", kCompanyUsage},
-    {"Synchronisation", kSyncUsage}};
+    {"Synchronisation", kSyncUsage}, {"Link doctor", kDoctorUsage}};
 
 struct CommandSummary {
     const char* command; // the words after "kvt16" that name it
@@ -68,6 +68,7 @@ constexpr CommandSummary kSummaries[] = {
     {"history get", "Write the configuration a record kept. [login: 13 or 14]"},
     {"history diff", "Print the fields that differ between two records. [login: 13 or 14]"},
     {"history check", "Read every page of the history file; set a damaged one aside. [login: 13 or 14]"},
+    {"doctor", "Check the link to the panel step by step: what fails and what to do."},
 };
 
 // help2man takes a line indented this far under an indented line as that line's description.

@@ -17,6 +17,7 @@ int runSyncCommand(const std::vector<std::string>& words, Context& context);
 // `site reserve`, `site release`, `site reservations`: `command` is the word after "site".
 int runReservationCommand(const std::string& command, const std::vector<std::string>& words, Context& context);
 bool isReservationCommand(const std::string& command);
+int runDoctorCommand(const std::vector<std::string>& words, Context& context);
 
 // The whole command line, without the program name.
 int runCommandLine(const std::vector<std::string>& words, Context& context);

@@ -59,4 +59,9 @@ inline constexpr const char* kCompanyUsage = "usage: kvt16 company init --login 
 
 inline constexpr const char* kSyncUsage = "usage: kvt16 sync [--json] --login NAME [--db FILE] [--company CONNINFO]";
 
+inline constexpr const char* kDoctorUsage =
+    "usage: kvt16 doctor --port DEVICE|URL [--site SITE] [--modem [--phone NUMBER]] [--loopback] [--json]\n"
+    "URL: tcp://HOST:PORT, rfc2217://HOST:PORT, tls+tcp://..., tls+rfc2217://... (TLS: --ca FILE or\n"
+    "--fingerprint HEX). Checks the link step by step and stops at the first step that fails.";
+
 } // namespace kvt::cli

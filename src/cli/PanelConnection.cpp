@@ -1,5 +1,6 @@
 #include "cli/PanelConnection.h"
 
+#include "cli/CoreApplication.h"
 #include "link/PanelLink.h"
 #include "link/TextLineTrace.h"
 #include "platform/NetworkSerialPort.h"
@@ -19,17 +20,6 @@
 namespace kvt::cli {
 
 namespace {
-
-// The serial port and timers need an application object; the command line makes one when none is.
-std::unique_ptr<QCoreApplication> ensureApplication()
-{
-    if (QCoreApplication::instance() != nullptr)
-        return nullptr;
-    static int argc = 1;
-    static char name[] = "kvt16";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QCoreApplication>(argc, argv);
-}
 
 // Before the protocol takes the link over, what the link cautions about goes out with the progress.
 class CautionPrinter : public LinkObserver {

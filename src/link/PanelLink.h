@@ -101,6 +101,8 @@ public:
     const LinkStatus& status() const { return status_; }
     const ModemDialogue& modem() const { return modem_; }
     const LineLights& lights() const { return lights_; }
+    // The device the link opens: this run's override, else the stored URL, path or "COMn".
+    std::string deviceName() const;
     // The port as a technician names it: "COM2", the device of this run, or the link URL.
     std::string shownPortName() const;
 
@@ -114,7 +116,6 @@ private:
     void setCaptions(const std::string& dial, const std::string& hangup);
     void statusChanged();
     void lightsChanged();
-    std::string deviceName() const;
     std::string portStatusText(const std::string& device, int32_t baud) const;
 
     SerialPort& port_;
