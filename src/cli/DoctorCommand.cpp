@@ -18,7 +18,8 @@ namespace {
 
 std::string jsonLine(const DoctorStep& step)
 {
-    return nlohmann::json{{"step", step.step}, {"ok", step.ok}, {"detail", step.detail}, {"advice", step.advice}}.dump();
+    return nlohmann::json{{"step", step.step}, {"ok", step.ok}, {"detail", step.detail}, {"advice", step.advice}}
+        .dump();
 }
 
 } // namespace
@@ -27,7 +28,10 @@ int runDoctorCommand(const std::vector<std::string>& words, Context& context)
 {
     if (!words.empty() && words[0] == "--help")
         throw HelpRequested(kDoctorUsage);
-    Arguments args(words, {kDoctorUsage, 0, 0, {"--modem", "--loopback", "--json"},
+    Arguments args(words, {kDoctorUsage,
+                           0,
+                           0,
+                           {"--modem", "--loopback", "--json"},
                            {"--port", "--site", "--phone", "--ca", "--fingerprint"}});
     LinkDoctorOptions options;
     options.port = args.required("--port");
@@ -52,9 +56,8 @@ int runDoctorCommand(const std::vector<std::string>& words, Context& context)
     QtSettingsStore store; // the stored modem settings
     SystemLocalClock clock;
     LinkDoctorSession doctor(options, store, clock, site.panel, site.details);
-    doctor.run().setStepHandler([&](const DoctorStep& step) {
-        context.out << (json ? jsonLine(step) : formatDoctorLine(step)) << std::endl;
-    });
+    doctor.run().setStepHandler(
+        [&](const DoctorStep& step) { context.out << (json ? jsonLine(step) : formatDoctorLine(step)) << std::endl; });
     QEventLoop loop;
     bool finished = false;
     doctor.start([&] {

@@ -17,10 +17,7 @@ void DoctorRun::tick()
         checks_[current_].tick();
 }
 
-bool DoctorRun::passed() const
-{
-    return finished_ && !failed_;
-}
+bool DoctorRun::passed() const { return finished_ && !failed_; }
 
 void DoctorRun::startNext()
 {

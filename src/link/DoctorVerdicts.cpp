@@ -11,20 +11,14 @@ constexpr uint32_t kOwnerReadWrite = 0600;
 constexpr uint32_t kGroupReadWrite = 0060;
 constexpr uint32_t kOtherReadWrite = 0006;
 
-DoctorStep passed(std::string step, std::string detail)
-{
-    return {std::move(step), true, std::move(detail), {}};
-}
+DoctorStep passed(std::string step, std::string detail) { return {std::move(step), true, std::move(detail), {}}; }
 
 DoctorStep failed(std::string step, std::string detail, std::string advice)
 {
     return {std::move(step), false, std::move(detail), std::move(advice)};
 }
 
-bool has(uint32_t mode, uint32_t bits)
-{
-    return (mode & bits) == bits;
-}
+bool has(uint32_t mode, uint32_t bits) { return (mode & bits) == bits; }
 
 std::string groupText(const DeviceFacts& device)
 {
@@ -61,10 +55,9 @@ DoctorStep permissionStep(const std::string& path, const DeviceFacts& device, co
         return passed("permission", user.name + " may open " + path);
     const bool groupGrants = has(device.mode, kGroupReadWrite) && user.uid != device.owner;
     if (groupGrants)
-        return failed("permission", user.name + " may not open " + path + "; the group " + groupText(device) +
-                                        " may",
-                      "add " + user.name + " to the group " + groupText(device) + " (usermod -aG " +
-                          groupText(device) + " " + user.name + "), then log in again");
+        return failed("permission", user.name + " may not open " + path + "; the group " + groupText(device) + " may",
+                      "add " + user.name + " to the group " + groupText(device) + " (usermod -aG " + groupText(device) +
+                          " " + user.name + "), then log in again");
     return failed("permission", user.name + " may not open " + path,
                   "ask the administrator to give " + user.name + " read and write access to " + path);
 }
@@ -112,23 +105,18 @@ DoctorStep resolveStep(const std::string& host, const std::vector<std::string>& 
 std::string networkFailureStepName(NetworkFailure kind)
 {
     switch (kind) {
-    case NetworkFailure::NameNotResolved:
-        return "resolve";
+    case NetworkFailure::NameNotResolved: return "resolve";
     case NetworkFailure::ClosedAtOnce:
-    case NetworkFailure::PortInUse:
-        return "busy";
-    case NetworkFailure::NoComPortControl:
-        return "rfc2217";
+    case NetworkFailure::PortInUse: return "busy";
+    case NetworkFailure::NoComPortControl: return "rfc2217";
     case NetworkFailure::CertificateUnknown:
     case NetworkFailure::CertificateChanged:
     case NetworkFailure::CertificateNotTrusted:
-    case NetworkFailure::TlsFailed:
-        return "tls";
+    case NetworkFailure::TlsFailed: return "tls";
     case NetworkFailure::Refused:
     case NetworkFailure::TimedOut:
     case NetworkFailure::Lost:
-    case NetworkFailure::Other:
-        break;
+    case NetworkFailure::Other: break;
     }
     return "connect";
 }
@@ -137,12 +125,8 @@ DoctorStep networkFailureStep(const NetworkFailureReport& report)
 {
     std::string advice;
     switch (report.kind) {
-    case NetworkFailure::NameNotResolved:
-        advice = "check the converter's name or use its IP address";
-        break;
-    case NetworkFailure::Refused:
-        advice = "check the port number and that the converter serves that port";
-        break;
+    case NetworkFailure::NameNotResolved: advice = "check the converter's name or use its IP address"; break;
+    case NetworkFailure::Refused: advice = "check the port number and that the converter serves that port"; break;
     case NetworkFailure::TimedOut:
         advice = "check that the converter is switched on and reachable from this computer";
         break;
@@ -162,32 +146,21 @@ DoctorStep networkFailureStep(const NetworkFailureReport& report)
         advice = "check that the converter's port speaks TLS, or use a URL without tls+";
         break;
     case NetworkFailure::Lost:
-    case NetworkFailure::Other:
-        advice = "check the converter and the network, then try again";
-        break;
+    case NetworkFailure::Other: advice = "check the converter and the network, then try again"; break;
     }
     return failed(networkFailureStepName(report.kind), networkFailureText(report), advice);
 }
 
-DoctorStep connectedStep(const std::string& address)
-{
-    return passed("connect", "connected to " + address);
-}
+DoctorStep connectedStep(const std::string& address) { return passed("connect", "connected to " + address); }
 
-DoctorStep tlsStep(const std::string& detail)
-{
-    return passed("tls", detail);
-}
+DoctorStep tlsStep(const std::string& detail) { return passed("tls", detail); }
 
 DoctorStep rfc2217Step(int32_t baud)
 {
     return passed("rfc2217", "COM-port control accepted, the remote port set to " + std::to_string(baud) + " 8N1");
 }
 
-DoctorStep networkFreeStep(const std::string& address)
-{
-    return passed("busy", "no other client holds " + address);
-}
+DoctorStep networkFreeStep(const std::string& address) { return passed("busy", "no other client holds " + address); }
 
 DoctorStep panelStep(const std::optional<PanelAnswer>& answer, const std::string& failure)
 {
@@ -197,8 +170,8 @@ DoctorStep panelStep(const std::optional<PanelAnswer>& answer, const std::string
     if (answer->type != kDoctorPanelType)
         return failed("panel", "the panel is of type " + std::to_string(answer->type) + ", version " + answer->version,
                       "this program services panels of type " + std::to_string(kDoctorPanelType) + " only");
-    return passed("panel", "type " + std::to_string(answer->type) + ", version " + answer->version +
-                               ", answered in " + std::to_string(answer->replyMilliseconds) + " ms");
+    return passed("panel", "type " + std::to_string(answer->type) + ", version " + answer->version + ", answered in " +
+                               std::to_string(answer->replyMilliseconds) + " ms");
 }
 
 DoctorStep codeStep(bool accepted)

@@ -1,12 +1,9 @@
 #include "link/LoopbackCheck.h"
 
 #include "link/DoctorVerdicts.h"
+#include "link/PortSettings.h"
 
 namespace kvt {
-
-namespace {
-constexpr int32_t kLoopbackBaud = 9600;
-}
 
 LoopbackCheck::LoopbackCheck(SerialPort& port, std::string device, int32_t limitTicks)
     : port_(port), device_(std::move(device)), limitTicks_(limitTicks)
@@ -32,7 +29,7 @@ void LoopbackCheck::start(DoctorRun::Done done)
     sent_ = pattern();
     matched_ = 0;
     port_.setReceiveHandler([this](std::span<const uint8_t> bytes) { received(bytes); });
-    if (auto error = port_.open(device_, kLoopbackBaud)) {
+    if (auto error = port_.open(device_, kDirectBaud)) {
         port_.setReceiveHandler({});
         done_({loopbackStep(sent_.size(), 0, true, *error)});
         return;

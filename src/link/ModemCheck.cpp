@@ -105,9 +105,7 @@ void ModemCheck::answered(const std::string& line)
     }
     sender_.answered();
     switch (stage_) {
-    case Stage::Attention:
-        send(Stage::Identify, kIdentify);
-        break;
+    case Stage::Attention: send(Stage::Identify, kIdentify); break;
     case Stage::Identify:
         if (info_.configCmd.empty()) {
             stage_ = Stage::Configure;
@@ -127,8 +125,7 @@ void ModemCheck::answered(const std::string& line)
         finish({"modem", true, detail, {}});
         break;
     }
-    case Stage::Idle:
-        break;
+    case Stage::Idle: break;
     }
 }
 

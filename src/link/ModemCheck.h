@@ -6,6 +6,7 @@
 #include "link/ModemCommandSender.h"
 #include "link/ModemInfo.h"
 #include "link/ModemLineReader.h"
+#include "link/PortSettings.h"
 #include "link/SerialPort.h"
 
 #include <cstdint>
@@ -17,7 +18,6 @@ namespace kvt {
 class ModemCheck {
 public:
     static constexpr int32_t kAnswerTicks = 55; // about three seconds for each answer
-    static constexpr int32_t kModemBaud = 300;
 
     ModemCheck(SerialPort& port, std::string device, ModemInfo info);
     ~ModemCheck();

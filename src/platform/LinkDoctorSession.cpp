@@ -9,8 +9,6 @@ namespace kvt {
 
 namespace {
 
-constexpr int32_t kDirectBaud = 9600;
-
 DoctorRun::Check immediate(std::function<std::vector<DoctorStep>()> steps)
 {
     return {[steps = std::move(steps)](DoctorRun::Done done) { done(steps()); }, {}};
@@ -52,8 +50,9 @@ LinkDoctorSession::LinkDoctorSession(LinkDoctorOptions options, SettingsStore& s
         if (!url.url) {
             const std::string error = url.error;
             run_.add(immediate([error] {
-                return std::vector<DoctorStep>{{"resolve", false, error, "write the address as tcp://HOST:PORT, "
-                                                                         "rfc2217://HOST:PORT or with tls+ in front"}};
+                return std::vector<DoctorStep>{{"resolve", false, error,
+                                                "write the address as tcp://HOST:PORT, "
+                                                "rfc2217://HOST:PORT or with tls+ in front"}};
             }));
             return;
         }
@@ -73,16 +72,12 @@ LinkDoctorSession::LinkDoctorSession(LinkDoctorOptions options, SettingsStore& s
         }
     }
     PanelAnswerCheck::Options check{options_.port, options_.modem, options_.site};
-    panel_ = std::make_unique<PanelAnswerCheck>(serial_, &network_, store_, clock_, panel, details_, check, [this] {
-        return std::chrono::milliseconds{elapsed_.elapsed()};
-    });
+    panel_ = std::make_unique<PanelAnswerCheck>(serial_, &network_, store_, clock_, panel, details_, check,
+                                                [this] { return std::chrono::milliseconds{elapsed_.elapsed()}; });
     run_.add(panel_->check());
 }
 
-LinkDoctorSession::~LinkDoctorSession()
-{
-    ticks_.stop();
-}
+LinkDoctorSession::~LinkDoctorSession() { ticks_.stop(); }
 
 void LinkDoctorSession::start(std::function<void()> finished)
 {
@@ -142,9 +137,6 @@ SerialPort& LinkDoctorSession::linkPort()
     return serial_;
 }
 
-int32_t LinkDoctorSession::linkBaud() const
-{
-    return options_.modem ? ModemCheck::kModemBaud : kDirectBaud;
-}
+int32_t LinkDoctorSession::linkBaud() const { return options_.modem ? kModemBaud : kDirectBaud; }
 
 } // namespace kvt

@@ -127,9 +127,10 @@ ResolvedHost machineResolve(const std::string& host)
     }
     for (const addrinfo* entry = list; entry != nullptr; entry = entry->ai_next) {
         char text[INET6_ADDRSTRLEN] = {};
-        const void* address = entry->ai_family == AF_INET6
-                                  ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(entry->ai_addr)->sin6_addr)
-                                  : static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(entry->ai_addr)->sin_addr);
+        const void* address =
+            entry->ai_family == AF_INET6
+                ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(entry->ai_addr)->sin6_addr)
+                : static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(entry->ai_addr)->sin_addr);
         if (::inet_ntop(entry->ai_family, address, text, sizeof text) != nullptr &&
             std::find(result.addresses.begin(), result.addresses.end(), text) == result.addresses.end())
             result.addresses.emplace_back(text);

@@ -21,10 +21,7 @@ using testing::FakeSerialPort;
 
 constexpr uint32_t kDialout = 20;
 
-DeviceFacts ttyOwnedByRoot(uint32_t mode)
-{
-    return {true, mode, 0, kDialout, "dialout"};
-}
+DeviceFacts ttyOwnedByRoot(uint32_t mode) { return {true, mode, 0, kDialout, "dialout"}; }
 
 TEST(DoctorPermission, FollowsTheOwnerThenGroupThenOthersRule)
 {
@@ -87,10 +84,14 @@ TEST(DoctorVerdicts, DeviceBusyAndPanelTexts)
 TEST(DoctorVerdicts, NetworkFailuresBelongToTheirStep)
 {
     const std::pair<NetworkFailure, const char*> cases[] = {
-        {NetworkFailure::NameNotResolved, "resolve"},      {NetworkFailure::Refused, "connect"},
-        {NetworkFailure::TimedOut, "connect"},             {NetworkFailure::ClosedAtOnce, "busy"},
-        {NetworkFailure::PortInUse, "busy"},               {NetworkFailure::NoComPortControl, "rfc2217"},
-        {NetworkFailure::CertificateChanged, "tls"},       {NetworkFailure::TlsFailed, "tls"},
+        {NetworkFailure::NameNotResolved, "resolve"},
+        {NetworkFailure::Refused, "connect"},
+        {NetworkFailure::TimedOut, "connect"},
+        {NetworkFailure::ClosedAtOnce, "busy"},
+        {NetworkFailure::PortInUse, "busy"},
+        {NetworkFailure::NoComPortControl, "rfc2217"},
+        {NetworkFailure::CertificateChanged, "tls"},
+        {NetworkFailure::TlsFailed, "tls"},
         {NetworkFailure::Lost, "connect"},
     };
     for (const auto& [kind, step] : cases) {
@@ -118,8 +119,8 @@ TEST(DoctorRunOrder, StopsAfterTheFirstFailedStep)
     DoctorRun run;
     int firstStarts = 0;
     int lastStarts = 0;
-    run.add(answering({{"device", true, "d", {}}, {"permission", false, "p", "a"}, {"busy", true, "b", {}}},
-                      &firstStarts));
+    run.add(
+        answering({{"device", true, "d", {}}, {"permission", false, "p", "a"}, {"busy", true, "b", {}}}, &firstStarts));
     run.add(answering({{"panel", true, "p", {}}}, &lastStarts));
     std::vector<std::string> shown;
     run.setStepHandler([&](const DoctorStep& step) { shown.push_back(step.step); });
@@ -135,7 +136,8 @@ TEST(DoctorRunOrder, WaitsForACheckThatFinishesOnATickAndIgnoresALateAnswer)
     DoctorRun run;
     DoctorRun::Done pending;
     int ticks = 0;
-    run.add({[&](DoctorRun::Done done) { pending = done; }, [&] {
+    run.add({[&](DoctorRun::Done done) { pending = done; },
+             [&] {
                  if (++ticks == 3)
                      pending({{"loopback", true, "back", {}}});
              }});
@@ -212,7 +214,8 @@ TEST(DoctorLoopback, APortThatCannotOpenFailsAtOnce)
     FakeSerialPort port;
     port.failOpen = "Permission denied";
     LoopbackCheck loopback(port, "/dev/ttyUSB0");
-    const auto step = runAlone(loopback.check(), [](int) {}, 1);
+    const auto step = runAlone(
+        loopback.check(), [](int) {}, 1);
     ASSERT_TRUE(step);
     EXPECT_FALSE(step->ok);
     EXPECT_NE(step->detail.find("Permission denied"), std::string::npos);
@@ -240,7 +243,8 @@ TEST(DoctorModem, AnswersIdentifiesAndTakesTheConfiguration)
     line.modem.script("ATI", {"Pocket Modem 336\r\nOK"});
     ModemInfo info = defaultModemInfo();
     ModemCheck modem(line.port, "/dev/ttyS0", info);
-    const auto step = runAlone(modem.check(), [&](int now) { line.pump(now); }, 500);
+    const auto step = runAlone(
+        modem.check(), [&](int now) { line.pump(now); }, 500);
     ASSERT_TRUE(step);
     EXPECT_TRUE(step->ok) << step->detail;
     EXPECT_EQ(step->detail, "answers AT; ATI: Pocket Modem 336; configuration taken; 300 8N1");

@@ -190,8 +190,8 @@ TEST_F(DoctorCommand, AUserWithoutTheGroupIsToldWhichGroupGrantsIt)
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(verdict[0]);
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
-                                 ::setuid(nobody->pw_uid) != 0))
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0))
             ::_exit(2);
         const auto facts = machineDeviceFacts(line.device);
         const std::string text = facts ? formatDoctorLine(permissionStep(line.device, *facts, machineUser())) : "none";

@@ -25,8 +25,11 @@ public:
 
 class TestLinkDialog : public DialogTest {
 protected:
-    std::unique_ptr<ui::TTestLinkForm> form(LinkDoctorOptions options)
+    std::unique_ptr<ui::TTestLinkForm> form(const std::string& port, bool loopback = false)
     {
+        LinkDoctorOptions options;
+        options.port = port;
+        options.loopback = loopback;
         PanelDefinition panel;
         panel.SetAllDefaults(true);
         return std::make_unique<ui::TTestLinkForm>(dataModule, std::move(options), store, clock, std::move(panel),
@@ -48,7 +51,7 @@ protected:
 TEST_F(TestLinkDialog, AMissingDeviceShowsItsStepAndCopiesTheReport)
 {
     const std::string missing = folder().string() + "/ttyNONE";
-    auto window = form({missing});
+    auto window = form(missing);
     showActive(*window);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lines(*window).isEmpty() && !window->running(); }, 5000));
 
@@ -71,7 +74,7 @@ TEST_F(TestLinkDialog, StepsShowWhileALaterCheckIsStillWaiting)
     ::close(slave);
 
     // Nothing on the far end echoes: the loopback check waits its time out while the window draws.
-    auto window = form({.port = name, .loopback = true});
+    auto window = form(name, true);
     showActive(*window);
     ASSERT_TRUE(QTest::qWaitFor([&] { return lines(*window).size() == 4; }, 5000));
     EXPECT_TRUE(window->running());
