@@ -1,6 +1,10 @@
 #include "protocol/PanelAnswerCheck.h"
 
+#include "events/OperatorRights.h"
 #include "link/DoctorVerdicts.h"
+#include "logins/Right.h"
+
+#include <array>
 
 namespace kvt {
 
@@ -38,6 +42,10 @@ void PanelAnswerCheck::start(DoctorRun::Done done)
         return;
     }
     protocol_ = std::make_unique<PanelProtocol>(*link_, site_, details_, clock_);
+    // The check needs no login: it may only start a connection, which identifies the panel.
+    std::array<uint8_t, OperatorRights::kFlagCount> flags{};
+    flags[static_cast<size_t>(Right::InitiateCommunications)] = 1;
+    protocol_->setRights(OperatorRights(flags));
     session_ = std::make_unique<PanelSession>(*protocol_, mode, PanelSession::Operation::Info);
     session_->setFinishedHandler([this] { finished(); });
     startedAt_ = elapsed_();

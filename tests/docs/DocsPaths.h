@@ -44,6 +44,7 @@ inline constexpr const char* kEveryCommand[] = {"kvt16 site new",
                                                 "kvt16 history ls",
                                                 "kvt16 history show",
                                                 "kvt16 history get",
-                                                "kvt16 history diff"};
+                                                "kvt16 history diff",
+                                                "kvt16 doctor"};
 
 } // namespace kvt::test
