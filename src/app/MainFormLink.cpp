@@ -9,6 +9,7 @@
 #include "link/ui/TDialProgress.h"
 #include "link/ui/TDialerParametersForm.h"
 #include "link/ui/TModemForm.h"
+#include "link/ui/TTestLinkForm.h"
 #include "shell/ToPanelPreview.h"
 #include "ui/MessageBoxes.h"
 #include "ui/QtText.h"
@@ -199,6 +200,26 @@ void MainFormLink::changeDialler()
     ui::TDialerParametersForm dialog(dataModule_, link_->settings().dialer, &window_);
     if (dialog.exec() == QDialog::Accepted)
         link_->changeDialerSettings(dialog.settings());
+}
+
+void MainFormLink::testLink()
+{
+    LinkDoctorOptions options;
+    options.port = link_->deviceName();
+    options.modem = link_->mode() == LinkMode::Modem;
+    if (options.modem && !site_.details.phone.empty())
+        options.phone = site_.details.phone;
+    options.site = true;
+    link_->close();
+    {
+        ui::TTestLinkForm dialog(dataModule_, std::move(options), services_.settings, services_.clock, site_.panel,
+                                 site_.details, &window_);
+        dialog.exec();
+    }
+    if (auto failure = link_->open())
+        showStatusMessage(*failure);
+    showLinkStatus(link_->status());
+    hooks_.commandsChanged(protocol_->commands());
 }
 
 void MainFormLink::showLinkStatus(const LinkStatus& status)

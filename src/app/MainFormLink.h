@@ -93,6 +93,9 @@ public:
     void chooseSource(const std::vector<ExtraSource>& extraSources);
     void changeModem();
     void changeDialler();
+    // Test Link: the link doctor on the chosen port. The port is let go of meanwhile, so that the
+    // checks find it free, and opened again after.
+    void testLink();
 
     // A language change: the time zone is read again.
     void languageChanged() { protocol_->setTimeZoneRules(services_.timeZoneRules()); }

@@ -290,6 +290,7 @@ private:
     QAction* SourceItem = nullptr;
     QAction* ModemItem = nullptr;
     QAction* DiallerItem = nullptr;
+    QAction* TestLinkItem = nullptr;
     QAction* GuideItem = nullptr;
     QAction* AboutItem = nullptr;
 };

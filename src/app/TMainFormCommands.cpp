@@ -54,6 +54,7 @@ void TMainForm::buildCommandTable()
         {nullptr, SourceItem, nullptr, nullptr, [this] { link_->chooseSource(services_.extraSources); }, true},
         {nullptr, ModemItem, nullptr, nullptr, [this] { link_->changeModem(); }, true},
         {nullptr, DiallerItem, nullptr, nullptr, [this] { link_->changeDialler(); }, true},
+        {nullptr, TestLinkItem, nullptr, nullptr, [this] { link_->testLink(); }, true},
         {DialBtn, nullptr, nullptr, &L::dial, [this] { DialBtnClick(); }},
         {HangBtn, nullptr, nullptr, &L::hangup, [this] { link_->hangup(); }},
         {UpdateBtn, nullptr, nullptr, &L::update, [this] { UpdateBtnClick(); }},

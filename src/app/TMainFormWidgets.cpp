@@ -314,6 +314,8 @@ void TMainForm::buildMenus()
     SourceItem = item(CommsMenu, "SourceItem", "&Source");
     ModemItem = item(CommsMenu, "ModemItem", "&Modem");
     DiallerItem = item(CommsMenu, "DiallerItem", "&Dialler");
+    CommsMenu->addSeparator();
+    TestLinkItem = item(CommsMenu, "TestLinkItem", "&Test Link");
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
