@@ -19,6 +19,7 @@
 #include "link/ui/TDialProgress.h"
 #include "link/ui/TDialerParametersForm.h"
 #include "link/ui/TModemForm.h"
+#include "link/ui/TTestLinkForm.h"
 #include "link/ui/TfrmHelp.h"
 #include "logins/ui/THeadings.h"
 #include "logins/ui/TfrmPassword.h"
@@ -29,8 +30,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -169,6 +173,13 @@ void dialogPictures(Camera& camera, ui::TDMod& dataModule, TMainForm& form)
                           {{"Simulated panel", RoutedSerialPort::kSimulatedDevice}}, &form);
     source.setOverriddenDevice(form.link().overriddenDevice());
     camera.take(source, "link-source");
+    PortSettings network = form.link().settings().port;
+    network.mode = LinkMode::Direct;
+    network.networkUrl = "rfc2217://192.168.10.20:4002";
+    ui::TComPrtOpt networkSource(dataModule, network, devices, {}, &form);
+    networkSource.setRecentAddresses(
+        {"rfc2217://192.168.10.20:4002", "tls+rfc2217://converter.smith-farm.example:4003", "tcp://10.8.0.14:4001"});
+    camera.take(networkSource, "link-source-network");
     ui::TModemForm modem(dataModule, form.link().settings().modem, &form);
     camera.take(modem, "link-modem");
     ui::TDialerParametersForm dialler(dataModule, form.link().settings().dialer, &form);
@@ -183,6 +194,40 @@ void dialogPictures(Camera& camera, ui::TDMod& dataModule, TMainForm& form)
     dialling.maxAttempts = 10;
     progress.showProgress(dialling);
     camera.take(progress, "dial-progress");
+}
+
+// Test Link on a port that is not there, and on a simulated panel that `kvt16 sim` serves on a
+// pseudo-terminal: the checks open a real device, not the program's own simulated panel.
+void testLinkPictures(Camera& camera, ui::TDMod& dataModule)
+{
+    MemorySettingsStore store;
+    const SystemLocalClock clock;
+    PanelDefinition panel;
+    panel.SetAllDefaults(true);
+    const auto picture = [&](const std::string& port, const std::string& name) {
+        LinkDoctorOptions options;
+        options.port = port;
+        ui::TTestLinkForm window(dataModule, std::move(options), store, clock, panel, SiteDetails{});
+        window.show();
+        QElapsedTimer waited;
+        waited.start();
+        while ((window.steps().empty() || window.running()) && waited.elapsed() < 20000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        camera.take(window, name);
+    };
+    picture("/dev/ttyUSB7", "test-link-failed");
+
+    QTemporaryDir folder;
+    const QString link = folder.path() + "/panel";
+    QProcess sim;
+    sim.start(QCoreApplication::applicationDirPath() + "/kvt16", {"sim", "--link", link});
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(link) && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    picture(link.toStdString(), "test-link-passed");
+    sim.terminate();
+    sim.waitForFinished(3000);
 }
 
 // The window as it opens, then once more for every further page of its notebooks (not of the
@@ -318,6 +363,7 @@ int takeScreenshots(const std::string& folder)
     mainWindowPictures(camera, dataModule);
     editorPictures(camera, dataModule);
     historyPicture(camera, dataModule);
+    testLinkPictures(camera, dataModule);
     TAboutBox about(dataModule);
     camera.take(about, "about");
     return camera.failures();

@@ -25,9 +25,9 @@ struct GroupHelp {
 };
 
 constexpr GroupHelp kGroups[] = {
-    {"Sites", kSiteUsage},          {"Memory image", kImageUsage},  {"Events", kEventsUsage},
-    {"Panel", kPanelUsage},         {"Simulated panel", kSimUsage}, {"Customer database", kDbUsage},
-    {"Report", kReportUsage},       {"History", kHistoryUsage},     {"Company database", kCompanyUsage},
+    {"Sites", kSiteUsage},           {"Memory image", kImageUsage},  {"Events", kEventsUsage},
+    {"Panel", kPanelUsage},          {"Simulated panel", kSimUsage}, {"Customer database", kDbUsage},
+    {"Report", kReportUsage},        {"History", kHistoryUsage},     {"Company database", kCompanyUsage},
     {"Synchronisation", kSyncUsage}, {"Link doctor", kDoctorUsage}};
 
 struct CommandSummary {

@@ -3,10 +3,10 @@
 #include "cli/Commands.h"
 #include "cli/CoreApplication.h"
 #include "cli/GroupUsage.h"
-#include "platform/SystemLocalClock.h"
 #include "cli/SiteIo.h"
 #include "platform/LinkDoctorSession.h"
 #include "platform/QtSettingsStore.h"
+#include "platform/SystemLocalClock.h"
 
 #include <nlohmann/json.hpp>
 

@@ -126,9 +126,12 @@ std::optional<std::string> PanelLink::open()
     const int32_t baud = linkBaud(linkMode);
     const std::string device = deviceName();
     const bool network = looksLikeLinkUrl(device);
-    if (const LinkUrlParse url = parseLinkUrl(device); url.url && mustTellPlainLink(*url.url, store_) && observer_)
-        observer_->caution({texts_.linkErrorCaption, fillPlaceholder(texts_.plainLinkText, linkAddress(*url.url)),
-                            MessageIcon::Warning});
+    // Told only where someone hears it: the store keeps it as told.
+    if (const LinkUrlParse url = parseLinkUrl(device); observer_ && url.url && mustTellPlainLink(*url.url, store_))
+        observer_->caution({texts_.linkErrorCaption,
+                            fillPlaceholder(texts_.plainLinkText, linkAddress(*url.url)),
+                            MessageIcon::Warning,
+                            {}});
     active_ = network && networkPort_ != nullptr ? networkPort_ : &port_;
     if (auto error = active_->open(device, baud)) {
         status_.panel(StatusPanel::Port).clear();

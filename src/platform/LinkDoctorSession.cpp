@@ -4,6 +4,7 @@
 #include "link/LinkUrl.h"
 #include "link/ModemInfo.h"
 #include "platform/MachineLinkFacts.h"
+#include "platform/PortDirectory.h"
 
 namespace kvt {
 
@@ -93,7 +94,7 @@ void LinkDoctorSession::start(std::function<void()> finished)
 
 void LinkDoctorSession::addSerialChecks()
 {
-    const std::string path = options_.port;
+    const std::string path = serialDeviceFile(options_.port);
     run_.add(immediate([path] { return deviceSteps(path); }));
     if (options_.loopback) {
         loopback_ = std::make_unique<LoopbackCheck>(serial_, options_.port);

@@ -6,12 +6,12 @@
 #include "link/DoctorRun.h"
 #include "link/LoopbackCheck.h"
 #include "link/ModemCheck.h"
-#include "util/SettingsStore.h"
 #include "platform/NetworkSerialPort.h"
 #include "platform/QtSerialPort.h"
 #include "platform/QtTickSource.h"
 #include "protocol/LocalClock.h"
 #include "protocol/PanelAnswerCheck.h"
+#include "util/SettingsStore.h"
 
 #include <QElapsedTimer>
 

@@ -60,4 +60,13 @@ QString serialDeviceFor(const std::string& portName)
     return asGiven;
 }
 
+std::string serialDeviceFile(const std::string& portName)
+{
+    // As the serial port itself makes a location of a name on this system.
+    const QString device = serialDeviceFor(portName);
+    if (device.startsWith('/') || device.startsWith(QStringLiteral("./")) || device.startsWith(QStringLiteral("../")))
+        return device.toStdString();
+    return "/dev/" + device.toStdString();
+}
+
 } // namespace kvt

@@ -18,4 +18,8 @@ bool isComPortAvailable(int32_t portNumber);
 // opening it fails with the system's reason.
 QString serialDeviceFor(const std::string& portName);
 
+// The device file the serial port opens for a port name: "COM2" its device, "ttyS0" /dev/ttyS0,
+// a path as it is. The link doctor checks this file, so that it checks what the link opens.
+std::string serialDeviceFile(const std::string& portName);
+
 } // namespace kvt

@@ -1,7 +1,7 @@
 #include "protocol/PanelAnswerCheck.h"
 
-#include "events/OperatorRights.h"
 #include "link/DoctorVerdicts.h"
+#include "logins/OperatorRights.h"
 #include "logins/Right.h"
 
 #include <array>

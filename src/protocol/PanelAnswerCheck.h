@@ -6,12 +6,12 @@
 #include "link/DoctorRun.h"
 #include "link/PanelLink.h"
 #include "link/SerialPort.h"
-#include "util/SettingsStore.h"
 #include "model/PanelDefinition.h"
 #include "model/SiteDetails.h"
 #include "protocol/LocalClock.h"
 #include "protocol/PanelProtocol.h"
 #include "protocol/PanelSession.h"
+#include "util/SettingsStore.h"
 
 #include <chrono>
 #include <functional>

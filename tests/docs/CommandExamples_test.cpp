@@ -72,8 +72,14 @@ public:
             return startSim(words);
         const ProgramResult result = runProgram(words, folder_, std::chrono::seconds(120));
         lastExit_ = result.exitCode;
-        // The page shows standard output, and a failed command's message on standard error.
-        return outputLines(result.out + (result.exitCode != 0 ? result.err : ""));
+        // The page shows standard output, and a failed command's message on standard error; the
+        // link by the name the page gives it.
+        std::vector<std::string> lines = outputLines(result.out + (result.exitCode != 0 ? result.err : ""));
+        const std::string used = "./" + link_;
+        for (std::string& line : lines)
+            for (size_t at = line.find(used); at != std::string::npos; at = line.find(used, at + 1))
+                line.replace(at, used.size(), kShownLink);
+        return lines;
     }
 
 private:

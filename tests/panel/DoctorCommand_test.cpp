@@ -81,13 +81,13 @@ TEST_F(DoctorCommand, APanelThatAnswersPassesEveryStep)
     makeSite("wrong.C16", {"securityCode=1234"});
     startSim({"--code", "4711"});
 
-    const ProgramResult plain = doctor({"--port", link});
+    const ProgramResult plain = doctor({"--port", "./" + link});
     EXPECT_EQ(plain.exitCode, 0) << plain.err;
     EXPECT_EQ(stepsOf(plain.out), (std::vector<std::string>{"device", "permission", "busy", "adapter", "panel"}));
     EXPECT_THAT(linesOf(plain.out).back(), StartsWith("ok   panel: type 6, version 6.20, answered in "));
     EXPECT_EQ(plain.err, "");
 
-    const ProgramResult accepted = doctor({"--port", link, "--site", "right.C16", "--json"});
+    const ProgramResult accepted = doctor({"--port", "./" + link, "--site", "right.C16", "--json"});
     EXPECT_EQ(accepted.exitCode, 0) << accepted.err;
     const auto lines = linesOf(accepted.out);
     ASSERT_EQ(lines.size(), 6U) << accepted.out;
@@ -96,7 +96,7 @@ TEST_F(DoctorCommand, APanelThatAnswersPassesEveryStep)
     EXPECT_EQ(code["ok"], true);
     EXPECT_EQ(nlohmann::json::parse(lines[4])["step"], "panel");
 
-    const ProgramResult refused = doctor({"--port", link, "--site", "wrong.C16"});
+    const ProgramResult refused = doctor({"--port", "./" + link, "--site", "wrong.C16"});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_THAT(linesOf(refused.out).back(), StartsWith("FAIL code: the site's security code is not accepted; "));
     EXPECT_EQ(refused.err, "kvt16: code: the site's security code is not accepted\n");

@@ -165,13 +165,14 @@ TEST(ModemFaults, AWriteCutShortByALostDeviceSaysHowFarItGotAndTheNextConnection
     rig.assign("Dial_Class[0].MicDtmf=77");
     rig.connect();
     ASSERT_TRUE(rig.protocol->toPanel());
+    // Five requests of 32 bytes, each answered at once on this line.
     ASSERT_TRUE(rig.runUntil([&] { return rig.requestsOf('e').size() == 5; }));
     rig.line->loseDevice();
     EXPECT_EQ(rig.observer.ends, 1);
     EXPECT_EQ(rig.observer.writes, 0);
     ASSERT_EQ(rig.observer.messages.size(), 1u);
     EXPECT_EQ(rig.observer.messages[0].text,
-              "The write to the panel stopped with 128 of 1797 bytes written: the panel may hold part of the new "
+              "The write to the panel stopped with 160 of 1797 bytes written: the panel may hold part of the new "
               "configuration. The next connection reads the panel's check values again, and TO Panel sends what "
               "still differs.");
     rig.run(400);

@@ -3,8 +3,8 @@
 // in while they run (the checks are driven by the event loop, so the window never freezes), the
 // outcome below, and a Copy button that puts the report on the clipboard. Test Again runs it anew.
 
-#include "ui/FormDialog.h"
 #include "platform/LinkDoctorSession.h"
+#include "ui/FormDialog.h"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 
 #include "DialogTest.h"
 
-#include "util/MemorySettingsStore.h"
 #include "link/ui/TTestLinkForm.h"
+#include "util/MemorySettingsStore.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

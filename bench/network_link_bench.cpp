@@ -1,0 +1,92 @@
+// A panel behind an IP-to-serial converter against the same panel on the serial line: a full FROM
+// Panel read by `kvt16 panel read` from `kvt16 sim`, over its pseudo-terminal directly, through the
+// real ser2net as raw TCP, and through ser2net behind a relay that adds 50 ms each way (a 100 ms
+// round trip). Each is timed on the wall clock beside the protocol's own schedule for the read.
+// Goals: through ser2net within 1.05x the direct read; with the round trip, within the schedule
+// plus one round trip per request the program sends (counted in the schedule's run).
+
+#include "DelayingRelay.h"
+#include "PanelRun.h"
+#include "Ser2netProcess.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using namespace kvt;
+using namespace kvt::bench;
+
+enum class Path { Direct, Ser2net, Ser2netWithRoundTrip };
+
+constexpr auto kOneWay = std::chrono::milliseconds(50);
+
+void BM_NetworkLink(benchmark::State& state, Path path)
+{
+    const fs::path program = kvt16Program();
+    if (!fs::exists(program)) {
+        state.SkipWithError("kvt16 is not built beside this benchmark");
+        return;
+    }
+    const fs::path folder = prepareRunFolder(Scenario::FullRead, "kvt16-network-bench-");
+    const Schedule schedule = protocolSchedule(Scenario::FullRead);
+    double total = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SimulatedPanelProcess sim(program, folder);
+        std::unique_ptr<test::Ser2netProcess> converter;
+        std::unique_ptr<test::DelayingRelay> relay;
+        std::string port = "./" + linkName();
+        if (path != Path::Direct) {
+            converter = std::make_unique<test::Ser2netProcess>(folder, fs::read_symlink(folder / linkName()));
+            if (!converter->ready()) {
+                state.SkipWithError("ser2net did not start (scripts/setup installs it)");
+                break;
+            }
+            uint16_t tcpPort = converter->rawPort();
+            if (path == Path::Ser2netWithRoundTrip) {
+                relay = std::make_unique<test::DelayingRelay>(tcpPort, kOneWay);
+                tcpPort = relay->port();
+            }
+            port = "tcp://127.0.0.1:" + std::to_string(tcpPort);
+        }
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        const int code = waitFor(startProgram(program, panelArguments(Scenario::FullRead, port), folder));
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (code != 0) {
+            state.SkipWithError("kvt16 panel read failed");
+            break;
+        }
+        state.SetIterationTime(seconds);
+        total += seconds;
+        ++runs;
+    }
+    fs::remove_all(folder);
+    if (runs == 0)
+        return;
+    state.counters["schedule_s"] = schedule.seconds;
+    state.counters["wall_s"] = total / runs;
+    state.counters["ratio"] = total / runs / schedule.seconds;
+    if (path == Path::Ser2netWithRoundTrip) {
+        state.counters["requests"] = schedule.requests;
+        state.counters["goal_s"] = schedule.seconds + schedule.requests * 2 * std::chrono::duration<double>(kOneWay).count();
+    }
+}
+
+BENCHMARK_CAPTURE(BM_NetworkLink, direct_pty, Path::Direct)
+    ->UseManualTime()
+    ->Iterations(iterations(3))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NetworkLink, ser2net_raw_tcp, Path::Ser2net)
+    ->UseManualTime()
+    ->Iterations(iterations(3))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NetworkLink, ser2net_100ms_round_trip, Path::Ser2netWithRoundTrip)
+    ->UseManualTime()
+    ->Iterations(iterations(3))
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
