@@ -72,7 +72,8 @@ void BM_NetworkLink(benchmark::State& state, Path path)
     state.counters["ratio"] = total / runs / schedule.seconds;
     if (path == Path::Ser2netWithRoundTrip) {
         state.counters["requests"] = schedule.requests;
-        state.counters["goal_s"] = schedule.seconds + schedule.requests * 2 * std::chrono::duration<double>(kOneWay).count();
+        state.counters["goal_s"] =
+            schedule.seconds + schedule.requests * 2 * std::chrono::duration<double>(kOneWay).count();
     }
 }
 

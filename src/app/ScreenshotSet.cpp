@@ -2,6 +2,7 @@
 
 #include "app/RoutedSerialPort.h"
 #include "app/TAboutBox.h"
+#include "app/TGuideForm.h"
 #include "app/TMainForm.h"
 #include "app/TSplashScreen.h"
 #include "model/SiteAssignment.h"
@@ -194,6 +195,8 @@ void dialogPictures(Camera& camera, ui::TDMod& dataModule, TMainForm& form)
     dialling.maxAttempts = 10;
     progress.showProgress(dialling);
     camera.take(progress, "dial-progress");
+    TGuideForm guide(dataModule, "Connecting to a panel", &form);
+    camera.take(guide, "guide-window");
 }
 
 // Test Link on a port that is not there, and on a simulated panel that `kvt16 sim` serves on a

@@ -1,8 +1,10 @@
 #include "protocol/PanelAnswerCheck.h"
 
 #include "link/DoctorVerdicts.h"
+#include "link/FrameLayout.h"
 #include "logins/OperatorRights.h"
 #include "logins/Right.h"
+#include "protocol/CommandLetter.h"
 
 #include <array>
 
@@ -24,6 +26,19 @@ PanelAnswerCheck::~PanelAnswerCheck()
         link_->close();
 }
 
+void IdentifyReplyTimer::writeMasked(TraceDirection direction, std::span<const uint8_t> bytes,
+                                     std::span<const ByteRange>, std::chrono::milliseconds time)
+{
+    if (direction == TraceDirection::Sent) {
+        lastSent_ = time;
+        return;
+    }
+    const bool identifyReply = bytes.size() > frame::kCommandOffset && bytes[0] == frame::kLeadIn &&
+                               bytes[frame::kCommandOffset] == static_cast<uint8_t>(command::kIdentify);
+    if (identifyReply && lastSent_ && !replyTime_)
+        replyTime_ = time - *lastSent_;
+}
+
 DoctorRun::Check PanelAnswerCheck::check()
 {
     return {[this](DoctorRun::Done done) { start(std::move(done)); }, [this] { tick(); }};
@@ -37,6 +52,7 @@ void PanelAnswerCheck::start(DoctorRun::Done done)
     link_->setNetworkPort(networkPort_);
     link_->load();
     link_->overridePort(mode, options_.device);
+    link_->setTrace(&replyTimer_, elapsed_);
     if (auto error = link_->open()) {
         done_({panelStep(std::nullopt, *error)});
         return;
@@ -48,7 +64,6 @@ void PanelAnswerCheck::start(DoctorRun::Done done)
     protocol_->setRights(OperatorRights(flags));
     session_ = std::make_unique<PanelSession>(*protocol_, mode, PanelSession::Operation::Info);
     session_->setFinishedHandler([this] { finished(); });
-    startedAt_ = elapsed_();
     if (!session_->begin())
         finished();
 }
@@ -59,9 +74,6 @@ void PanelAnswerCheck::tick()
         return;
     protocol_->tick();
     session_->tick();
-    // The reply is seen at the latest on the tick after it came.
-    if (!repliedAt_ && session_ && session_->identity())
-        repliedAt_ = elapsed_();
 }
 
 void PanelAnswerCheck::finished()
@@ -75,7 +87,7 @@ void PanelAnswerCheck::finished()
     if (!identity) {
         steps.push_back(panelStep(std::nullopt, session_->failure().value_or("")));
     } else {
-        const auto replied = repliedAt_.value_or(elapsed_()) - startedAt_;
+        const auto replied = replyTimer_.replyTime().value_or(std::chrono::milliseconds{0});
         steps.push_back(panelStep(PanelAnswer{identity->type, formatPanelVersion(identity->version), replied.count()}));
         if (options_.checkCode)
             steps.push_back(codeStep(session_->codeAccepted()));

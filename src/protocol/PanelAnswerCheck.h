@@ -4,6 +4,7 @@
 // protocol engine's own connection (the command line's panel info) and reads its results.
 
 #include "link/DoctorRun.h"
+#include "link/LineTrace.h"
 #include "link/PanelLink.h"
 #include "link/SerialPort.h"
 #include "model/PanelDefinition.h"
@@ -20,6 +21,19 @@
 #include <string>
 
 namespace kvt {
+
+// The time from the identify request to the panel's reply, as the link's frames pass: the
+// protocol waits a second before its first request, which is not the panel's doing.
+class IdentifyReplyTimer : public LineTrace {
+public:
+    void writeMasked(TraceDirection direction, std::span<const uint8_t> bytes, std::span<const ByteRange> secret,
+                     std::chrono::milliseconds time) override;
+    std::optional<std::chrono::milliseconds> replyTime() const { return replyTime_; }
+
+private:
+    std::optional<std::chrono::milliseconds> lastSent_;
+    std::optional<std::chrono::milliseconds> replyTime_;
+};
 
 class PanelAnswerCheck {
 public:
@@ -58,8 +72,7 @@ private:
     std::unique_ptr<PanelLink> link_;
     std::unique_ptr<PanelProtocol> protocol_;
     std::unique_ptr<PanelSession> session_;
-    std::chrono::milliseconds startedAt_{0};
-    std::optional<std::chrono::milliseconds> repliedAt_;
+    IdentifyReplyTimer replyTimer_;
     DoctorRun::Done done_;
 };
 

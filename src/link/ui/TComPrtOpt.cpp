@@ -72,6 +72,9 @@ void TComPrtOpt::build()
     address_->lineEdit()->setPlaceholderText(QStringLiteral("rfc2217://HOST:PORT"));
     address_->setEditText(QString::fromStdString(current_.networkUrl));
     connect(address_, &QComboBox::editTextChanged, this, [this] { SourceListChange(); });
+    auto* addressLabel = new QLabel(QStringLiteral("Converter &address (tcp://, rfc2217://, tls+...):"));
+    addressLabel->setObjectName("NetAddressLab");
+    addressLabel->setBuddy(address_);
     addressError_ = new QLabel;
     addressError_->setObjectName("NetAddressError");
 
@@ -87,6 +90,7 @@ void TComPrtOpt::build()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     layout->addWidget(deviceInfo_);
+    layout->addWidget(addressLabel);
     layout->addWidget(address_);
     layout->addWidget(addressError_);
     layout->addStretch(1);

@@ -32,6 +32,10 @@ void TTestLinkForm::build()
     list_ = new QListWidget;
     list_->setObjectName("StepList");
     list_->setMinimumSize(480, 200);
+    // A failed step's advice is a sentence: it wraps, so that it is read without scrolling.
+    list_->setWordWrap(true);
+    list_->setResizeMode(QListView::Adjust);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     summary_ = new QLabel;
     summary_->setObjectName("Summary");
     summary_->setWordWrap(true);
