@@ -79,6 +79,27 @@ TEST_F(SiteAndLink, StopHidesThePanelsVersionAndClock)
     EXPECT_TRUE(widget<QPushButton>("DialBtn")->isEnabled());
 }
 
+TEST_F(SiteAndLink, TheLightsShowTheLinesTrafficAndGoOutWhenItStops)
+{
+    start();
+    logIn();
+    const auto lit = [this](const char* light) { return widget<QLabel>(light)->property("lit").toBool(); };
+    EXPECT_FALSE(lit("RXDLight"));
+    EXPECT_FALSE(lit("TXDLight"));
+    connectToPanel();
+    bool received = false;
+    bool sent = false;
+    ASSERT_TRUE(runTicksUntil([&] {
+        received = received || lit("RXDLight");
+        sent = sent || lit("TXDLight");
+        return received && sent;
+    }));
+
+    click("HangBtn");
+    ASSERT_TRUE(runTicksUntil([this] { return form->protocol().linkStopped(); }));
+    ASSERT_TRUE(runTicksUntil([&] { return !lit("RXDLight") && !lit("TXDLight"); }, 3));
+}
+
 TEST_F(SiteAndLink, TheToPanelQuestionListsTheChangesInTheEditorsWordsAlsoAfterALoad)
 {
     start();
