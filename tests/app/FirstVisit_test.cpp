@@ -116,7 +116,7 @@ TEST_F(FirstVisit, TheReadmesStepsEndWithTheSiteNamedInTheHistoryAndTheReport)
     ui::MessageBoxes::setNextAnswer(BoxButton::Yes);
     click("UpBtn");
     const std::string listed = ui::MessageBoxes::shown().back().details;
-    EXPECT_EQ(listed, "Zone 1, Entry Delay: " + std::to_string(before) + " -> " + std::to_string(after) + "\n");
+    EXPECT_EQ(listed, "Zone 1, Entry Delay: " + std::to_string(before) + " -> " + std::to_string(after));
     ASSERT_TRUE(runTicksUntil([this] {
         return form->protocol().activeCommand() == 0 && form->protocol().nextCommand() == 0 &&
                !widget<QToolButton>("UpBtn")->isChecked();
