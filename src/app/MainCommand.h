@@ -15,7 +15,8 @@ namespace kvt::app {
 
 // What the operator's rights enable at login, with the site history, whose rule is its own.
 struct CommandRights : LoginCommands {
-    bool history = false; // Configuration > History
+    bool history = false;     // Configuration > History
+    bool synchronise = false; // File > Synchronise: a company database, and a right to see sites
 };
 
 struct MainCommand {

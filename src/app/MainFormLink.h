@@ -85,6 +85,8 @@ public:
     // Asks first, listing what would change when the panel's memory is known. True when the
     // write was started; `changedFields` is then that count when it is known.
     bool toPanel(std::optional<size_t>* changedFields = nullptr);
+    // The speed buttons as the protocol has them (after a TO Panel the operator did not confirm).
+    void showPressedButton() { speedButtonChanged(protocol_->indicators().pressedButton()); }
     void synchClock();
     void obtainEvents() { protocol_->obtainEvents(); }
     void update() { protocol_->update(); }

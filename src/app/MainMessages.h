@@ -102,6 +102,12 @@ enum class MainNote : size_t {
     OneFieldChanged,
     FieldsChanged, // "%1" stands for the count
     LoggedOff,
+    Synchronising,
+    SynchroniseCaption,
+    SynchroniseBusy,
+    ReservedBy,       // "%1" stands for the operator
+    ReservedUntil,    // "%1" stands for the time
+    SendReservedSite, // asked after the reservation
     Count
 };
 
@@ -117,6 +123,12 @@ inline constexpr std::array<std::string_view, static_cast<size_t>(MainNote::Coun
     "1 field changed",
     "%1 fields changed",
     "Logged off: the next operator may log in.",
+    "Synchronising with the company database...",
+    "Synchronise",
+    "A synchronisation is under way; try again when it has ended.",
+    "This site is reserved by %1",
+    "until %1",
+    "Send it to the panel all the same?",
 };
 
 } // namespace kvt::app

@@ -14,6 +14,8 @@
 #include "editors/ui/TTimeZones.h"
 #include "editors/ui/TTimesForm.h"
 #include "events/ui/TEvForm.h"
+#include "history/ConfigurationSnapshot.h"
+#include "history/HistoryExchange.h"
 #include "history/SiteHistory.h"
 #include "history/ui/THistoryForm.h"
 #include "link/ui/TComPrtOpt.h"
@@ -148,6 +150,30 @@ void historyPicture(Camera& camera, ui::TDMod& dataModule)
     window.show();
     window.selectRows({1, 2});
     camera.take(window, "history");
+
+    // Carl changed the same site on his laptop meanwhile; the company kept Bert's version, and
+    // Carl's came down whole as a conflict.
+    const SiteDetails bertsDetails = details;
+    const PanelDefinition bertsPanel = panel;
+    applyAssignment("Zone_Class[2].EntryDelay=45", details, panel);
+    TravellingRecord conflict;
+    conflict.uid = "5c0e2d6e9b0c4b1e8f3a7d2c1b0a9f8e";
+    conflict.facts = {std::chrono::sys_seconds{std::chrono::seconds{1'796'000'000 + 70 * 60}},
+                      "carl",
+                      TransferKind::Update,
+                      "Smith",
+                      details.location,
+                      620,
+                      details.blockChecks};
+    conflict.configuration = snapshotConfiguration(details, panel);
+    conflict.changes = configurationChanges(bertsDetails, bertsPanel, details, panel);
+    conflict.conflict = true;
+    importRecords(history.database(HistoryTime{}), {conflict});
+    ui::THistoryForm withConflict(dataModule, history, login, {details, panel, "Smith"},
+                                  {[] { return true; }, [](const std::string&) {}});
+    withConflict.show();
+    withConflict.selectRows({0});
+    camera.take(withConflict, "history-conflict");
 }
 
 void dialogPictures(Camera& camera, ui::TDMod& dataModule, TMainForm& form)

@@ -60,6 +60,7 @@ TMainForm::TMainForm(ui::TDMod& dataModule, MainFormServices services, QWidget* 
     applyLanguage(title);
     site_.name = messageText(MainMessage::Untitled);
     createLink();
+    createCompany();
     buildCommandTable();
     connectCommands();
     connectFields();

@@ -4,6 +4,7 @@
 // Each command's real work is done by the core; the window shows what it gives.
 
 #include "app/MainCommand.h"
+#include "app/MainFormCompany.h"
 #include "app/MainFormLink.h"
 #include "app/MainFormServices.h"
 #include "app/MainMessages.h"
@@ -170,6 +171,21 @@ private:
     void printConfiguration(QWidget* parent);
     void PrinterSetupClick();
 
+    // the company database (TMainFormCompany.cpp)
+    void createCompany();
+    bool synchroniseAllowed() const;
+    void SynchroniseClick();
+    void startSynchronisation(bool asked);
+    void companySynchronised(const SyncResult& result, bool asked);
+    void reservationsFetched(const std::string& failure);
+    // "This site is reserved by anna until 2026-12-15 17:00", or empty.
+    std::string reservationNotice() const;
+    void showReservation();
+    // After Load, a recently used site or a version from the history.
+    void siteLoadedFromFile();
+    // True unless another operator holds the site and the operator says No.
+    bool mayWriteReservedSite();
+
     // the site history (TMainFormHistory.cpp)
     void recordTransfer(TransferKind kind, bool withConfiguration);
     void HistoryClick();
@@ -205,6 +221,8 @@ private:
     bool started_ = false;
 
     std::unique_ptr<MainFormLink> link_;
+    std::unique_ptr<MainFormCompany> company_;
+    bool synchronisedAtStart_ = false;
     // The site as FROM Panel found it, to count what the read changed; what TO Panel changes
     // when the panel's memory was known.
     std::optional<std::pair<SiteDetails, PanelDefinition>> beforeRead_;
@@ -291,6 +309,7 @@ private:
     QAction* ModemItem = nullptr;
     QAction* DiallerItem = nullptr;
     QAction* TestLinkItem = nullptr;
+    QAction* SyncItem = nullptr;
     QAction* GuideItem = nullptr;
     QAction* AboutItem = nullptr;
 };

@@ -31,6 +31,7 @@ void TMainForm::buildCommandTable()
         {nullptr, ExportItem, &R::exportConfig, nullptr, [this] { ExportConfigClick(); }},
         {nullptr, DeleteItem, &R::deleteConfig, nullptr, [this] { DeleteItemClick(0); }},
         {nullptr, HistoryItem, &R::history, nullptr, [this] { HistoryClick(); }},
+        {nullptr, SyncItem, &R::synchronise, nullptr, [this] { SynchroniseClick(); }},
         {nullptr, PrinterSetupItem, &R::printerSetup, nullptr, [this] { PrinterSetupClick(); }, true},
         // Events
         {EventBtn, nullptr, nullptr, &L::obtainEvents, [this] { link_->obtainEvents(); }},

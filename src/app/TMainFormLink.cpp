@@ -50,6 +50,10 @@ void TMainForm::DownBtnClick()
 void TMainForm::UpBtnClick()
 {
     siteDetailsEdited();
+    if (!mayWriteReservedSite()) {
+        link_->showPressedButton();
+        return;
+    }
     writeChanges_.reset();
     link_->toPanel(&writeChanges_);
 }

@@ -46,6 +46,11 @@ void TMainForm::PwordEntrySubmit()
         loginPanel_->hide();
         applyRights();
         focusAfterLogin();
+        // Once a run, in the background: what colleagues did comes down before the first Load.
+        if (!synchronisedAtStart_) {
+            synchronisedAtStart_ = true;
+            startSynchronisation(false);
+        }
         return;
     }
     if (attempt.message) {
@@ -89,6 +94,7 @@ void TMainForm::applyRights()
 {
     static_cast<LoginCommands&>(allowed_) = loginCommands(*current_);
     allowed_.history = historyAllowed();
+    allowed_.synchronise = synchroniseAllowed();
     for (QAction* recent : MenuMRU->actions())
         if (recent->property("recent").isValid())
             recent->setEnabled(true);

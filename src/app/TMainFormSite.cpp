@@ -62,6 +62,7 @@ void TMainForm::siteReplaced(const std::string& status, bool fromFile)
         // An MRU load or an import: the events belonged to the site before.
         eventBuffer_[0] = 0;
         protocol().dialogClosed();
+        siteLoadedFromFile();
     }
 }
 
@@ -118,6 +119,7 @@ void TMainForm::LoadBtnClick()
     showSiteDetails();
     protocol().configurationLoaded();
     rememberConfigFolder(file);
+    siteLoadedFromFile();
 }
 
 bool TMainForm::SaveBtnClick()

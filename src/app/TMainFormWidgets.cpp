@@ -290,6 +290,7 @@ void TMainForm::buildMenus()
     EvImportItem = item(events, "EvImportItem", "&Import");
     EvExportItem = item(events, "EvExportItem", "&Export");
     EvDeleteItem = item(events, "EvDeleteItem", "&Delete");
+    SyncItem = item(file, "SyncItem", "S&ynchronise");
     file->addSeparator();
     PrinterSetupItem = item(file, "PrinterSetupItem", "P&rinter Setup");
     file->addSeparator();

@@ -5,6 +5,7 @@
 #include "cli/GroupUsage.h"
 #include "cli/HistoryText.h"
 #include "cli/LoginCheck.h"
+#include "company/CompanyExchange.h"
 #include "company/CompanySchema.h"
 #include "company/CompanySync.h"
 #include "history/SiteHistory.h"
@@ -14,8 +15,6 @@
 
 namespace kvt::cli {
 namespace {
-
-constexpr const char* kEventsFolder = "Events";
 
 Arguments::Spec companySpec(Arguments::Spec spec) { return withCompanyOption(withLoginOptions(std::move(spec))); }
 
@@ -31,24 +30,6 @@ int companyInit(const std::vector<std::string>& words, Context& context)
     else
         context.out << "schema version " << before << " -> " << kCompanySchemaVersion << "\n";
     return kExitOk;
-}
-
-// The event files the desktop program keeps in the customer database's Events folder.
-std::vector<EventFileToSend> eventFilesOf(CustomerDatabase& database)
-{
-    std::vector<EventFileToSend> files;
-    database.refresh();
-    database.setCurrentDirectory(CustomerDatabase::kRootPath);
-    if (!database.has(kEventsFolder))
-        return files;
-    database.setCurrentDirectory(std::string(CustomerDatabase::kRootPath) + kEventsFolder);
-    const TMultiNode* folder = database.container().rootDir().Current();
-    for (std::size_t i = 0; folder && i < folder->childCount(); ++i) {
-        const TMultiNode& child = folder->child(i);
-        if (!child.isFolder())
-            files.push_back({latin1ToUtf8(child.name()), database.openFile(child.name())});
-    }
-    return files;
 }
 
 void printReport(const SyncReport& report, bool json, std::ostream& out)
@@ -68,10 +49,8 @@ void printReport(const SyncReport& report, bool json, std::ostream& out)
             << "\n";
         return;
     }
-    out << "up: " << report.recordsUp << " records, " << report.sitesUp << " sites; down: " << report.sitesDown
-        << " sites, " << report.recordsDown << " records; conflicts: " << report.conflicts.size() << "\n";
-    for (const SyncConflict& c : report.conflicts)
-        out << "conflict " << c.site << ": kept " << c.keptVersion << ", other kept as " << c.otherRecord << "\n";
+    for (const std::string& line : syncReportLines(report))
+        out << line << "\n";
 }
 
 } // namespace
@@ -96,7 +75,7 @@ int runSyncCommand(const std::vector<std::string>& words, Context& context)
     requireLogin(args, context, *database,
                  RightsRequirement::anyOf({Right::ViewConfiguration, Right::ChangeConfiguration}));
     SyncRequest request{context.dataFolder, args.option(kLoginOption).value_or(""), historyNow(),
-                        eventFilesOf(*database)};
+                        eventFilesInDatabase(*database)};
     const auto connection = connectToCompany(args, context);
     SiteHistory history(context.dataFolder);
     HistoryDatabase& local = companyCall([&]() -> HistoryDatabase& { return history.database(historyNow()); });

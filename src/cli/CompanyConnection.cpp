@@ -2,6 +2,7 @@
 
 #include "cli/CliError.h"
 #include "company/CompanyConnInfo.h"
+#include "company/CompanyExchange.h"
 
 namespace kvt::cli {
 
@@ -11,13 +12,7 @@ Arguments::Spec withCompanyOption(Arguments::Spec spec)
     return spec;
 }
 
-void throwCompanyFailure(const std::exception& e)
-{
-    const auto* company = dynamic_cast<const CompanyError*>(&e);
-    if (company && company->kind() == CompanyError::Kind::Unreachable)
-        throw CommandError(std::string("company database not reachable: ") + e.what() + "; working offline");
-    throw CommandError(e.what());
-}
+void throwCompanyFailure(const std::exception& e) { throw CommandError(companyFailureText(e)); }
 
 std::unique_ptr<PgConnection> connectToCompany(const Arguments& args, Context& context)
 {

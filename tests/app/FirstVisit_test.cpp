@@ -154,14 +154,15 @@ TEST_F(FirstVisit, TheReadmesStepsEndWithTheSiteNamedInTheHistoryAndTheReport)
         [this] { trigger("HistoryItem"); });
     const auto records = HistoryDatabase(folder / "data" / HistoryDatabase::kFileName, HistoryTime{}).list();
     ASSERT_GE(records.size(), 2u);
-    EXPECT_TRUE(std::all_of(records.begin(), records.end(), [](const HistoryRecord& r) { return r.facts.site == "Smith Farm"; }));
+    EXPECT_TRUE(std::all_of(records.begin(), records.end(),
+                            [](const HistoryRecord& r) { return r.facts.site == "Smith Farm"; }));
     EXPECT_EQ(listedRecords.size(), records.size());
 
     // The report's "Data File Saved As" row names the site as the history does.
     RecordingPage page;
-    printReport({form->site().panel, form->site().details, form->site().recordName(), ReportCaptions(), kAllSections,
-                 "today"},
-                page);
+    printReport(
+        {form->site().panel, form->site().details, form->site().recordName(), ReportCaptions(), kAllSections, "today"},
+        page);
     const auto& texts = page.texts();
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const auto& t) { return t.text == "Smith Farm"; }));
 }

@@ -1,5 +1,7 @@
 #include "history/ui/THistoryForm.h"
 
+#include "history/HistoryExchange.h"
+
 #include "ui/QtText.h"
 
 #include <QCheckBox>
@@ -21,7 +23,8 @@ enum Message : size_t {
     ChangesOfOne,
     DifferencesOfTwo,
     FirstOfSite,
-    FirstInList
+    FirstInList,
+    ConflictKind
 };
 
 std::vector<std::string> builtInMessages()
@@ -32,7 +35,8 @@ std::vector<std::string> builtInMessages()
             "Changes of the selected record",
             "Differences from the older to the newer record",
             "The site's first record: there is no earlier configuration to compare it with.",
-            "first"};
+            "first",
+            "Conflict"};
 }
 
 // In the order of TransferKind.
@@ -142,7 +146,14 @@ void THistoryForm::fillRecordRow(int row, const HistoryRecord& record)
     const HistoryFacts& facts = record.facts;
     RecordGrid->setItem(row, TimeColumn, cell(localTime(facts.time)));
     RecordGrid->setItem(row, OperatorColumn, cell(qs(facts.operatorName)));
-    RecordGrid->setItem(row, KindColumn, cell(qs(kindText(facts.kind))));
+    // A version that arrived second at the company, kept whole beside the one kept as current.
+    bool conflict = false;
+    try {
+        conflict = database_ != nullptr && isConflictRecord(*database_, record.id);
+    } catch (const std::exception&) {
+        // A file of an older program kept read-only has no record of it: no conflicts then.
+    }
+    RecordGrid->setItem(row, KindColumn, cell(conflict ? qs(message(ConflictKind)) : qs(kindText(facts.kind))));
     RecordGrid->setItem(row, SiteColumn, cell(qs(facts.site)));
     const QString changes = record.firstOfSite ? qs(message(FirstInList)) : QString::number(record.changeCount);
     RecordGrid->setItem(row, ChangesColumn, cell(changes, Qt::AlignRight | Qt::AlignVCenter));
