@@ -5,6 +5,7 @@
 #include "app/TGuideForm.h"
 #include "app/TMainForm.h"
 #include "app/TSplashScreen.h"
+#include "company/CompanyExchange.h"
 #include "model/SiteAssignment.h"
 #include "platform/SystemLocalClock.h"
 #include "util/MemorySettingsStore.h"
@@ -30,6 +31,7 @@
 #include "monitor/ui/TRealForm.h"
 #include "report/ui/TPSel.h"
 #include "sim/SampleEvents.h"
+#include "ui/MessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -223,6 +225,24 @@ void dialogPictures(Camera& camera, ui::TDMod& dataModule, TMainForm& form)
     camera.take(progress, "dial-progress");
     TGuideForm guide(dataModule, "Connecting to a panel", &form);
     camera.take(guide, "guide-window");
+
+    // File > Synchronise's result, with a conflict: the company kept Bert's version of Smith.
+    SyncReport report;
+    report.recordsUp = 12;
+    report.sitesUp = 2;
+    report.sitesDown = 5;
+    report.recordsDown = 31;
+    report.conflicts.push_back({"Smith", 4, "5c0e2d6e9b0c4b1e8f3a7d2c1b0a9f8e", 9});
+    const SyncMessage synchronised = syncMessage(report);
+    QTimer::singleShot(0, [&camera] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            camera.take(*box, "synchronise-result");
+            box->close();
+        }
+    });
+    ui::MessageBoxes::show(&form,
+                           {form.noteText(MainNote::SynchroniseCaption), synchronised.text, MessageIcon::Information},
+                           {BoxButton::Ok}, synchronised.details);
 }
 
 // Test Link on a port that is not there, and on a simulated panel that `kvt16 sim` serves on a

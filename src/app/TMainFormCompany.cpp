@@ -54,21 +54,16 @@ void TMainForm::companySynchronised(const SyncResult& result, bool asked)
         // Said once, in the status bar: the program goes on with the data folder.
         statusPanels_[2]->setText(ui::qs(result.failure));
         if (asked)
-            ui::MessageBoxes::inform(this, {noteText(MainNote::SynchroniseCaption), result.failure,
-                                            MessageIcon::Warning});
+            ui::MessageBoxes::inform(this,
+                                     {noteText(MainNote::SynchroniseCaption), result.failure, MessageIcon::Warning});
         return;
     }
-    const std::vector<std::string> lines = syncReportLines(*result.report);
-    statusPanels_[2]->setText(ui::qs(lines.front()));
-    std::string details;
-    for (size_t i = 1; i < lines.size(); ++i)
-        details += lines[i] + "\n";
-    for (const std::string& note : result.report->notes)
-        details += note + "\n";
+    const SyncMessage message = syncMessage(*result.report);
+    statusPanels_[2]->setText(ui::qs(message.text));
     // A conflict is told even after a synchronisation nobody asked for: both versions are kept.
     if (asked || !result.report->conflicts.empty())
-        ui::MessageBoxes::show(this, {noteText(MainNote::SynchroniseCaption), lines.front(), MessageIcon::Information},
-                               {BoxButton::Ok}, details);
+        ui::MessageBoxes::show(this, {noteText(MainNote::SynchroniseCaption), message.text, MessageIcon::Information},
+                               {BoxButton::Ok}, message.details);
 }
 
 void TMainForm::reservationsFetched(const std::string& failure)
@@ -111,11 +106,11 @@ bool TMainForm::mayWriteReservedSite()
 {
     if (current_ == nullptr || !reservedByAnother(company_->reservationOf(site_.recordName()), current_->name))
         return true;
-    const UserMessage question{messageText(MainMessage::MakingSure), reservationNotice() + ". " + noteText(MainNote::SendReservedSite),
+    const UserMessage question{messageText(MainMessage::MakingSure),
+                               reservationNotice() + ". " + noteText(MainNote::SendReservedSite),
                                MessageIcon::Question};
     // Another technician is on this site: No unless the operator says otherwise.
-    return ui::MessageBoxes::show(this, question, {BoxButton::Yes, BoxButton::No}, {}, BoxButton::No) ==
-           BoxButton::Yes;
+    return ui::MessageBoxes::show(this, question, {BoxButton::Yes, BoxButton::No}, {}, BoxButton::No) == BoxButton::Yes;
 }
 
 } // namespace kvt::app

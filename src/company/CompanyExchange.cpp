@@ -55,14 +55,25 @@ ReservationsResult fetchReservations(const std::string& conninfo, HistoryTime no
 
 std::vector<std::string> syncReportLines(const SyncReport& report)
 {
-    std::vector<std::string> lines{"up: " + std::to_string(report.recordsUp) + " records, " +
-                                   std::to_string(report.sitesUp) + " sites; down: " +
-                                   std::to_string(report.sitesDown) + " sites, " + std::to_string(report.recordsDown) +
-                                   " records; conflicts: " + std::to_string(report.conflicts.size())};
+    std::vector<std::string> lines{
+        "up: " + std::to_string(report.recordsUp) + " records, " + std::to_string(report.sitesUp) +
+        " sites; down: " + std::to_string(report.sitesDown) + " sites, " + std::to_string(report.recordsDown) +
+        " records; conflicts: " + std::to_string(report.conflicts.size())};
     for (const SyncConflict& c : report.conflicts)
         lines.push_back("conflict " + c.site + ": kept " + std::to_string(c.keptVersion) + ", other kept as " +
                         std::to_string(c.otherRecord));
     return lines;
+}
+
+SyncMessage syncMessage(const SyncReport& report)
+{
+    const std::vector<std::string> lines = syncReportLines(report);
+    SyncMessage message{lines.front(), {}};
+    for (size_t i = 1; i < lines.size(); ++i)
+        message.details += lines[i] + "\n";
+    for (const std::string& note : report.notes)
+        message.details += note + "\n";
+    return message;
 }
 
 std::vector<EventFileToSend> eventFilesInDatabase(CustomerDatabase& database)

@@ -37,6 +37,13 @@ std::string companyFailureText(const std::exception& e);
 // The report as `kvt16 sync` prints it: the counts, then one line per conflict.
 std::vector<std::string> syncReportLines(const SyncReport& report);
 
+// The report as the desktop program shows it: the counts, and below them each conflict and note.
+struct SyncMessage {
+    std::string text;
+    std::string details;
+};
+SyncMessage syncMessage(const SyncReport& report);
+
 // The event files kept in the customer database's Events folder, named as kept there.
 std::vector<EventFileToSend> eventFilesInDatabase(CustomerDatabase& database);
 

@@ -20,7 +20,7 @@ TEST(CompanyReservations, TheOpenSitesReservationAndWhetherAnotherHoldsIt)
         const char* operatorName;
         bool another;
     } cases[] = {
-        {&reservations[0], "ANNA", false}, {&reservations[0], "anna", false}, {&reservations[0], "BERT", true},
+        {&reservations[0], "ANNA", false},   {&reservations[0], "anna", false}, {&reservations[0], "BERT", true},
         {&reservations[0], "ANNABEL", true}, {nullptr, "BERT", false},
     };
     for (const auto& c : cases)
