@@ -8,6 +8,10 @@
 #include "model/MiscRecord.h"
 #include "model/OutputRecord.h"
 
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <future>
 #include <regex>
@@ -123,6 +127,88 @@ TEST_F(NetworkLink, ASecondClientIsTurnedAwayWithTheConvertersReason)
             std::string::npos)
             << r.err;
     }
+}
+
+// Every operation over every kind of link: the live monitor over each; the events, which take as
+// long as a whole read, once in the clear each way and once inside TLS; a write read back inside
+// TLS (raw TCP and telnet in the clear do theirs above).
+TEST_F(NetworkLink, EventsTheMonitorAndInsideTlsAWriteOverEachKindOfLink)
+{
+    makeSite("changed.C16", {"Misc_Class[0].ZoneActivationTimeout=255"});
+    makeSite("fresh.C16");
+    const TlsFiles tls = makeSelfSignedCertificate(folder, "converter");
+    ASSERT_FALSE(tls.fingerprint.empty());
+    startSim();
+    converter = std::make_unique<Ser2netProcess>(folder, std::filesystem::read_symlink(folder / link), &tls);
+    ASSERT_TRUE(converter->ready()) << read("ser2net.log");
+    const std::string tlsRaw = "tls+tcp://127.0.0.1:" + std::to_string(converter->tlsRawPort());
+    const std::string tlsTelnet = "tls+rfc2217://127.0.0.1:" + std::to_string(converter->tlsTelnetPort());
+    const struct {
+        std::string url;
+        std::vector<std::string> options;
+        bool events;
+        bool writeReadBack;
+    } cases[] = {
+        {rawUrl(), {}, true, false},
+        {telnetUrl(), {}, true, false},
+        {tlsRaw, {"--ca", tls.certificate.string()}, false, true},
+        {tlsTelnet, {"--fingerprint", tls.fingerprint}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        std::vector<std::string> monitor = c.options;
+        monitor.insert(monitor.end(), {"--count", "2"});
+        const ProgramResult watched = panelAt(c.url, "monitor", "fresh.C16", monitor);
+        ASSERT_EQ(watched.exitCode, 0) << watched.err;
+        const auto lines = linesOf(watched.out);
+        ASSERT_EQ(lines.size(), 2u) << watched.out;
+        EXPECT_EQ(lines[0].front(), '{');
+
+        if (c.events) {
+            std::vector<std::string> events = c.options;
+            events.insert(events.end(), {"--out", "events.E16"});
+            std::filesystem::remove(folder / "events.E16");
+            const ProgramResult obtained = panelAt(c.url, "events", "fresh.C16", events);
+            ASSERT_EQ(obtained.exitCode, 0) << obtained.err;
+            EXPECT_GT(std::filesystem::file_size(folder / "events.E16"), 0u);
+        }
+        if (c.writeReadBack) {
+            ASSERT_EQ(panelAt(c.url, "write", "changed.C16", c.options).exitCode, 0);
+            std::vector<std::string> read = c.options;
+            read.insert(read.end(), {"--out", "back.C16"});
+            ASSERT_EQ(panelAt(c.url, "read", "fresh.C16", read).exitCode, 0);
+            EXPECT_EQ(loadSite("back.C16")->panel.misc.record(0).number(MiscRecord::ZoneActivationTimeout), 255u);
+        }
+    }
+}
+
+// The modem's line speed as the converter's side of the line has it while the call is up.
+TEST_F(NetworkLink, TheConvertersSerialPortRunsAt300BaudForTheModem)
+{
+    makeSite("site.C16");
+    startSim({"--modem"});
+    const std::filesystem::path device = std::filesystem::read_symlink(folder / link);
+    converter = std::make_unique<Ser2netProcess>(folder, device);
+    ASSERT_TRUE(converter->ready()) << read("ser2net.log");
+    auto watching = std::async(std::launch::async, [&] {
+        return panelAt(telnetUrl(), "monitor", "site.C16", {"--modem", "--phone", "5551234", "--count", "4"});
+    });
+    const auto speedOfTheLine = [&device] {
+        const int fd = ::open(device.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+        termios settings{};
+        const bool read = fd >= 0 && ::tcgetattr(fd, &settings) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return read ? ::cfgetospeed(&settings) : speed_t{0};
+    };
+    bool seen = false;
+    for (int i = 0; i < 300 && !seen; ++i) {
+        seen = speedOfTheLine() == B300;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const ProgramResult watched = watching.get();
+    EXPECT_EQ(watched.exitCode, 0) << watched.err;
+    EXPECT_TRUE(seen);
 }
 
 // A mobile connection: half a second there and back. The serial timings stay as they are (a

@@ -23,6 +23,16 @@
 
 namespace kvt::test {
 
+// A program's output, line by line.
+inline std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 class PanelFixture : public ::testing::Test {
 protected:
     PanelFixture()
