@@ -5,6 +5,7 @@
 #include "app/TGuideForm.h"
 #include "app/TMainForm.h"
 #include "app/TSplashScreen.h"
+#include "company/CompanyConnInfo.h"
 #include "company/CompanyExchange.h"
 #include "model/SiteAssignment.h"
 #include "platform/SystemLocalClock.h"
@@ -31,6 +32,7 @@
 #include "monitor/ui/TRealForm.h"
 #include "report/ui/TPSel.h"
 #include "sim/SampleEvents.h"
+#include "ui/FileDialogs.h"
 #include "ui/MessageBoxes.h"
 
 #include <QAbstractButton>
@@ -44,6 +46,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 
@@ -399,6 +402,53 @@ void mainWindowPictures(Camera& camera, ui::TDMod& dataModule)
     dialogPictures(camera, dataModule, form);
 }
 
+// A site that a colleague reserved, loaded: the status bar says who holds it. Only when the
+// picture script named a company database holding that reservation.
+void reservedSitePicture(Camera& camera, ui::TDMod& dataModule)
+{
+    const char* company = std::getenv("KVT16_SCREENSHOT_COMPANY");
+    if (company == nullptr)
+        return;
+    MemorySettingsStore settings;
+    settings.writeText(kCompanySettingsKey, kCompanyConnInfoValue, company);
+    InProcessPanel panel(0);
+    RoutedSerialPort port(panel.port(), &panel.port());
+    SystemLocalClock clock;
+    MainFormServices services{settings,
+                              port,
+                              clock,
+                              [] { return localTimeZoneRules(); },
+                              [] { return 46000.0; },
+                              [] { return std::string("20261213-120000"); },
+                              dataModule.dataFolder() / "kvt16i.cf",
+                              {{"Simulated panel", RoutedSerialPort::kSimulatedDevice}},
+                              [&panel] { panel.tick(); },
+                              "en_GB"};
+    TMainForm form(dataModule, services);
+    form.show();
+    form.FormShow();
+    form.stopTickTimer();
+    child<QLineEdit>(form, "LoginEntry")->setText("vizuz");
+    child<QLineEdit>(form, "PwordEntry")->setText("dusk");
+    emit child<QLineEdit>(form, "PwordEntry")->returnPressed();
+    const auto waitForStatus = [&form](const std::string& start) {
+        QElapsedTimer waited;
+        waited.start();
+        while (form.statusText(2).rfind(start, 0) != 0 && waited.elapsed() < 20000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+    };
+    waitForStatus("up: ");
+    child<QLineEdit>(form, "Location")->setText("Smith Farm, Upper Road");
+    emit child<QLineEdit>(form, "Location")->editingFinished();
+    const QString file = QString::fromStdString((dataModule.dataFolder() / "Config" / "Smith Farm.C16").string());
+    ui::FileDialogs::setNextFileName(file);
+    child<QAbstractButton>(form, "SaveBtn")->click();
+    ui::FileDialogs::setNextFileName(file);
+    child<QAbstractButton>(form, "LoadBtn")->click();
+    waitForStatus("This site is reserved by ANNA");
+    camera.take(form, "main-reserved-site");
+}
+
 } // namespace
 
 int takeScreenshots(const std::string& folder)
@@ -413,6 +463,7 @@ int takeScreenshots(const std::string& folder)
     editorPictures(camera, dataModule);
     historyPicture(camera, dataModule);
     testLinkPictures(camera, dataModule);
+    reservedSitePicture(camera, dataModule);
     TAboutBox about(dataModule);
     camera.take(about, "about");
     return camera.failures();
