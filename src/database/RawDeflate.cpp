@@ -45,12 +45,30 @@ public:
     z_stream z{};
 };
 
+// Each thread keeps one stream of each kind and resets it for the next use: starting a compressor
+// allocates about 256 KB and clears its tables, more than compressing a small entry costs. A reset
+// stream gives the same bytes as a new one.
+z_stream& resetDeflater()
+{
+    thread_local DeflateStream stream;
+    if (deflateReset(&stream.z) != Z_OK)
+        throw std::runtime_error("cannot start the compressor");
+    return stream.z;
+}
+
+z_stream& resetInflater()
+{
+    thread_local InflateStream stream;
+    if (inflateReset(&stream.z) != Z_OK)
+        throw std::runtime_error("cannot start the decompressor");
+    return stream.z;
+}
+
 } // namespace
 
 std::vector<uint8_t> rawDeflate(std::span<const uint8_t> input)
 {
-    DeflateStream stream;
-    z_stream& z = stream.z;
+    z_stream& z = resetDeflater();
     std::vector<uint8_t> out(deflateBound(&z, static_cast<uLong>(std::min(input.size(), kPiece))) + 64);
     std::size_t consumed = 0;
     std::size_t produced = 0;
@@ -79,8 +97,7 @@ std::vector<uint8_t> rawDeflate(std::span<const uint8_t> input)
 
 std::vector<uint8_t> rawInflate(std::span<const uint8_t> compressed, std::size_t maxOutput)
 {
-    InflateStream stream;
-    z_stream& z = stream.z;
+    z_stream& z = resetInflater();
     // One byte of room past the limit tells "exactly at the limit" from "beyond it".
     const std::size_t capacity = maxOutput == std::numeric_limits<std::size_t>::max() ? maxOutput : maxOutput + 1;
     std::vector<uint8_t> out(std::min(capacity, std::max(kFirstOutputGuess, compressed.size() * 4)));
