@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,13 +48,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     list.Decode(buffer);
     check(list.count() <= 256);
 
-    kvt::EList texts;
+    // The built-in texts are made once; an input that brings a template of its own gets a copy.
+    static const kvt::EList builtIn;
+    const kvt::EList* chosen = &builtIn;
+    std::optional<kvt::EList> translated;
     if (size > kBufferSize) {
+        translated.emplace(builtIn);
         const std::string pattern(input.begin() + kBufferSize, input.end());
-        texts.setText(0, pattern);
+        translated->setText(0, pattern);
         if (!list.empty())
-            texts.setText(list.lines().front().code % kvt::EList::kCount, pattern);
+            translated->setText(list.lines().front().code % kvt::EList::kCount, pattern);
+        chosen = &*translated;
     }
+    const kvt::EList& texts = *chosen;
 
     size_t n = 0;
     for (const kvt::EventLine& line : list.lines()) {
