@@ -1,7 +1,5 @@
 #include "link/LineLights.h"
 
-#include <initializer_list>
-
 namespace kvt {
 
 bool LineLights::light(int32_t& left)
@@ -13,11 +11,10 @@ bool LineLights::light(int32_t& left)
 
 bool LineLights::tick()
 {
-    const LineLightState before = state();
-    for (int32_t* left : {&receiveLeft_, &transmitLeft_})
-        if (*left > 0)
-            --*left;
-    return state() != before;
+    // Every tick of the program passes here: a light that is out costs a comparison.
+    const bool receiveOut = receiveLeft_ > 0 && --receiveLeft_ == 0;
+    const bool transmitOut = transmitLeft_ > 0 && --transmitLeft_ == 0;
+    return receiveOut || transmitOut;
 }
 
 bool LineLights::putOut()
