@@ -22,4 +22,20 @@ private:
     Kind kind_;
 };
 
+// Runs a step against the company database. A refusal for lack of privilege is told with the step
+// and what the role needs, for instance "the company database refused to store history records:
+// permission denied for table history_record (the role needs INSERT on history_record)".
+template <typename Action>
+auto namingPrivilege(const std::string& what, const std::string& privilege, Action&& action) -> decltype(action())
+{
+    try {
+        return action();
+    } catch (const CompanyError& e) {
+        if (e.kind() != CompanyError::Kind::Refused)
+            throw;
+        throw CompanyError(CompanyError::Kind::Refused, "the company database refused to " + what + ": " + e.what() +
+                                                            " (the role needs " + privilege + ")");
+    }
+}
+
 } // namespace kvt

@@ -15,20 +15,6 @@ namespace {
 
 constexpr int kBatch = 500;
 
-// A step that the role's privileges do not allow is named with what it needs.
-template <typename Action>
-auto step(const std::string& what, const char* privilege, Action&& action) -> decltype(action())
-{
-    try {
-        return action();
-    } catch (const CompanyError& e) {
-        if (e.kind() != CompanyError::Kind::Refused)
-            throw;
-        throw CompanyError(CompanyError::Kind::Refused, std::string("the company database refused to ") + what + ": " +
-                                                            e.what() + " (the role needs " + privilege + ")");
-    }
-}
-
 class Synchronisation {
 public:
     Synchronisation(PgConnection& connection, HistoryDatabase& history, const SyncRequest& request,
@@ -73,8 +59,8 @@ private:
         const int64_t newest = newestRecordNumber(history_);
         const auto records = recordsMadeHere(history_, state_.recordsSent);
         if (!records.empty())
-            report_.recordsUp = step("store history records", "INSERT on history_record",
-                                     [&] { return sendHistoryRecords(connection_, records); });
+            report_.recordsUp = namingPrivilege("store history records", "INSERT on history_record",
+                                                [&] { return sendHistoryRecords(connection_, records); });
         reached(SyncPoint::RecordsSent);
         state_.recordsSent = newest;
         state_.write(request_.dataFolder);
@@ -82,7 +68,7 @@ private:
 
     void sendEvents()
     {
-        report_.eventFilesUp = step("store event files", "SELECT and INSERT on event_file", [&] {
+        report_.eventFilesUp = namingPrivilege("store event files", "SELECT and INSERT on event_file", [&] {
             return sendEventFiles(connection_, request_.eventFiles, request_.operatorName, request_.now);
         });
         reached(SyncPoint::EventFilesSent);
@@ -111,8 +97,9 @@ private:
             return file.digest;
         }
         const SiteUpload upload =
-            step("store site " + file.name, "SELECT, INSERT and UPDATE on site and site_version",
-                 [&] { return uploadSite(connection_, site, base.version, request_.operatorName, request_.now); });
+            namingPrivilege("store site " + file.name, "SELECT, INSERT and UPDATE on site and site_version", [&] {
+                return uploadSite(connection_, site, base.version, request_.operatorName, request_.now);
+            });
         reached(SyncPoint::SiteSent);
         if (upload.outcome != SiteUpload::Outcome::Conflict) {
             report_.sitesUp += upload.outcome == SiteUpload::Outcome::Stored ? 1 : 0;
@@ -136,8 +123,9 @@ private:
     void fetchSites()
     {
         for (;;) {
-            const auto sites = step("read the sites", "SELECT on site",
-                                    [&] { return sitesChangedSince(connection_, state_.sitesSeen, kBatch); });
+            const auto sites = namingPrivilege("read the sites", "SELECT on site", [&] {
+                return sitesChangedSince(connection_, state_.sitesSeen, kBatch);
+            });
             for (const CompanySite& site : sites)
                 fetchSite(site);
             reached(SyncPoint::SitesFetched);
@@ -170,7 +158,7 @@ private:
     void fetchRecords()
     {
         for (;;) {
-            const ArrivedRecords arrived = step("read the history", "SELECT on history_record", [&] {
+            const ArrivedRecords arrived = namingPrivilege("read the history", "SELECT on history_record", [&] {
                 return historyRecordsSince(connection_, state_.recordsSeen, kBatch);
             });
             report_.recordsDown += importRecords(history_, arrived.records);

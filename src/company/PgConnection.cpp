@@ -40,10 +40,23 @@ int hexDigit(char c)
     return -1;
 }
 
+// The server's own words (its message, and its detail when it gives one) without the severity
+// that libpq puts first; libpq's whole text for a failure of its own.
+std::string reasonOf(pg_conn* conn, pg_result* result)
+{
+    const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    if (!primary)
+        return oneLine(result ? PQresultErrorMessage(result) : PQerrorMessage(conn));
+    std::string reason = primary;
+    if (const char* detail = PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL))
+        reason += std::string("; ") + detail;
+    return oneLine(reason);
+}
+
 // A failed statement: the connection gone means the server went away mid-exchange.
 [[noreturn]] void throwStatementError(pg_conn* conn, pg_result* result)
 {
-    std::string reason = oneLine(result ? PQresultErrorMessage(result) : PQerrorMessage(conn));
+    std::string reason = reasonOf(conn, result);
     if (reason.empty())
         reason = oneLine(PQerrorMessage(conn));
     const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;

@@ -101,6 +101,13 @@ protected:
     {
         return Laptop(scratch / name, conninfo(role), operatorName);
     }
+    // A login role of the cluster (made once, roles being cluster-wide) with these grants in this
+    // test's database.
+    void grantRole(const std::string& role, const std::string& grants)
+    {
+        cluster.sql(database, "DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = '" + role +
+                                  "') THEN CREATE ROLE " + role + " LOGIN; END IF; END $$; " + grants);
+    }
     // The first column of the first row, as text.
     std::string value(const std::string& query)
     {

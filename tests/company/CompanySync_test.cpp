@@ -202,9 +202,7 @@ INSTANTIATE_TEST_SUITE_P(AtEachStep, InterruptedSync,
 
 TEST_F(Sync, AReadOnlyRoleIsRefusedWithThePrivilegeNamed)
 {
-    cluster.sql(database, "DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'office') THEN"
-                          " CREATE ROLE office LOGIN; END IF; END $$;"
-                          " GRANT SELECT ON ALL TABLES IN SCHEMA public TO office;");
+    grantRole("office", "GRANT SELECT ON ALL TABLES IN SCHEMA public TO office;");
     Laptop office = laptop("office", "OFFICE", "office");
     office.newSite("Smith", {});
     office.recordRead("Smith");
@@ -213,8 +211,8 @@ TEST_F(Sync, AReadOnlyRoleIsRefusedWithThePrivilegeNamed)
         FAIL() << "a read-only role stored records";
     } catch (const CompanyError& e) {
         EXPECT_EQ(e.kind(), CompanyError::Kind::Refused);
-        EXPECT_NE(std::string(e.what()).find("INSERT on history_record"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("store history records"), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()), "the company database refused to store history records: permission denied"
+                                         " for table history_record (the role needs INSERT on history_record)");
     }
     EXPECT_EQ(value("SELECT count(*) FROM history_record"), "0");
 }
@@ -222,12 +220,10 @@ TEST_F(Sync, AReadOnlyRoleIsRefusedWithThePrivilegeNamed)
 // The grants the guide gives technicians are enough for every step, a conflict and reservations.
 TEST_F(Sync, ATechnicianRoleWithTheGuidesGrantsCanTakeEveryStep)
 {
-    cluster.sql(database, "DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'tech') THEN"
-                          " CREATE ROLE tech LOGIN; END IF; END $$;"
-                          " GRANT SELECT, INSERT ON ALL TABLES IN SCHEMA public TO tech;"
-                          " GRANT UPDATE ON site, reservation TO tech;"
-                          " GRANT DELETE ON reservation TO tech;"
-                          " GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO tech;");
+    grantRole("tech", "GRANT SELECT, INSERT ON ALL TABLES IN SCHEMA public TO tech;"
+                      " GRANT UPDATE ON site, reservation TO tech;"
+                      " GRANT DELETE ON reservation TO tech;"
+                      " GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO tech;");
     Laptop a = laptop("a", "ANNA", "tech");
     Laptop b = laptop("b", "BOB", "tech");
     a.newSite("Smith", {});

@@ -46,6 +46,47 @@ TEST_F(Reserving, AnotherOperatorsReservationHoldsUntilReleasedOrExpired)
     EXPECT_FALSE(releaseSite(connection, "Jones", "ANNA", later));
 }
 
+// Each role lacks one privilege that an operation needs; the refusal names what the operation
+// needs, and with those privileges it goes through.
+TEST_F(Reserving, ARoleWithoutAPrivilegeIsRefusedWithThePrivilegeNamed)
+{
+    grantRole("reader", "GRANT SELECT ON reservation TO reader;");
+    grantRole("keeper", "GRANT SELECT, INSERT, UPDATE ON reservation TO keeper;");
+    grantRole("stranger", "REVOKE ALL ON reservation FROM stranger;");
+    struct Case {
+        const char* role;
+        std::function<void(PgConnection&)> operation;
+        std::string refusal;
+    };
+    const auto reserve = [](PgConnection& c) { reserveSite(c, "Smith", "ANNA", std::nullopt, kNow); };
+    const auto release = [](PgConnection& c) { releaseSite(c, "Smith", "ANNA", kNow); };
+    const auto list = [](PgConnection& c) { currentReservations(c, kNow); };
+    const std::string denied = "permission denied for table reservation (the role needs ";
+    for (const Case& c :
+         {Case{"reader", reserve,
+               "the company database refused to reserve site Smith: " + denied +
+                   "SELECT, INSERT and UPDATE on reservation)"},
+          Case{"reader", release,
+               "the company database refused to release site Smith: " + denied +
+                   "SELECT, UPDATE and DELETE on reservation)"},
+          Case{"keeper", release,
+               "the company database refused to release site Smith: " + denied +
+                   "SELECT, UPDATE and DELETE on reservation)"},
+          Case{"stranger", list,
+               "the company database refused to list the reservations: " + denied + "SELECT on reservation)"},
+          Case{"reader", list, ""}, Case{"keeper", reserve, ""}}) {
+        PgConnection connection(conninfo(c.role));
+        try {
+            c.operation(connection);
+            EXPECT_EQ(c.refusal, "") << c.role << " was not refused";
+        } catch (const CompanyError& e) {
+            EXPECT_EQ(e.kind(), CompanyError::Kind::Refused) << c.role;
+            EXPECT_EQ(e.what(), c.refusal) << c.role;
+        }
+    }
+    EXPECT_EQ(value("SELECT operator FROM reservation"), "ANNA"); // keeper's, once
+}
+
 TEST(CompanyConnInfo, APasswordOrAnUnreadableStringIsRefusedWithoutRepeatingIt)
 {
     struct Case {
