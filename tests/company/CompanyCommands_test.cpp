@@ -1,33 +1,12 @@
 // kvt16's company commands end to end: init, sync, reservations, and a server that is not there.
 
-#include "ChildProgram.h"
-#include "CompanyFixture.h"
+#include "CompanyCommandsFixture.h"
 
 #include <cstdlib>
 #include <fstream>
 
 namespace kvt::test {
 namespace {
-
-class CompanyCommands : public CompanyTest {
-protected:
-    void SetUp() override
-    {
-        CompanyTest::SetUp();
-        ::setenv("KVT16_PASSWORD", "dusk", 1);
-    }
-    void TearDown() override { ::unsetenv("KVT16_PASSWORD"); }
-
-    ProgramResult kvt16(const Laptop& laptop, std::vector<std::string> words, const std::string& company)
-    {
-        words.insert(words.end(), {"--login", "vizuz", "--company", company});
-        return runProgram(words, laptop.folder());
-    }
-    ProgramResult kvt16(const Laptop& laptop, std::vector<std::string> words)
-    {
-        return kvt16(laptop, std::move(words), conninfo());
-    }
-};
 
 TEST_F(CompanyCommands, InitMakesTheSchemaAndSyncPrintsItsCountsAndConflicts)
 {

@@ -101,7 +101,8 @@ PostgresCluster::~PostgresCluster()
 void PostgresCluster::start()
 {
     const std::string options = "-p " + std::to_string(port_) + " -k " + folder_.string() +
-                                " -c listen_addresses=127.0.0.1 -c fsync=off -c full_page_writes=off";
+                                " -c listen_addresses=127.0.0.1 -c fsync=off -c full_page_writes=off" +
+                                " -c synchronous_standby_names=never_connects -c synchronous_commit=local";
     if (runServerProgram(
             "pg_ctl",
             {"-D", (folder_ / "data").string(), "-l", (folder_ / "server.log").string(), "-w", "-o", options, "start"},
@@ -124,6 +125,11 @@ std::string PostgresCluster::conninfo(const std::string& database, const std::st
 {
     return "host=127.0.0.1 port=" + std::to_string(port_) + " dbname=" + database + " user=" + role +
            " sslmode=disable";
+}
+
+std::string PostgresCluster::conninfoHoldingCommits(const std::string& database, const std::string& role) const
+{
+    return conninfo(database, role) + " options='-c synchronous_commit=on'";
 }
 
 std::string PostgresCluster::unreachableConninfo()

@@ -3,6 +3,12 @@
 // server on a free loopback port with its socket in that folder, stopped and removed at the end.
 // When the tests run as root, the server runs as the unprivileged user "nobody" (PostgreSQL
 // refuses root). Clients connect over TCP to 127.0.0.1 with trust authentication.
+//
+// The server names a synchronous standby that never connects, while commits are local by default:
+// a session that asks for synchronous commit (conninfoHoldingCommits) waits at each commit that
+// wrote something, already committed on the server and not yet acknowledged, until the test lets
+// it go (pg_cancel_backend) or ends it (pg_terminate_backend). A test holds a program there to
+// stop it at a known point.
 
 #include <filesystem>
 #include <string>
@@ -22,6 +28,8 @@ public:
 
     // A libpq connection string for a database and role of the cluster.
     std::string conninfo(const std::string& database, const std::string& role = "postgres") const;
+    // The same, for a session whose commits wait for the test (above).
+    std::string conninfoHoldingCommits(const std::string& database, const std::string& role = "postgres") const;
     // A connection string for a port where no server listens.
     static std::string unreachableConninfo();
 
