@@ -142,8 +142,9 @@ protected:
 
     std::string serverSummary()
     {
-        return value("SELECT (SELECT count(*) FROM history_record) || ' records, ' || (SELECT count(*) FROM event_file)"
-                     " || ' event files, ' || (SELECT string_agg(name || ' ' || version, ', ' ORDER BY name) FROM site)");
+        return value(
+            "SELECT (SELECT count(*) FROM history_record) || ' records, ' || (SELECT count(*) FROM event_file)"
+            " || ' event files, ' || (SELECT string_agg(name || ' ' || version, ', ' ORDER BY name) FROM site)");
     }
 
     void TearDown() override
@@ -158,12 +159,12 @@ protected:
     // it counts only when the activity shows the wait too.
     ProgramSession session(int lockPid)
     {
-        const PgRows rows = watch_->run(
-            "SELECT pid, coalesce(wait_event, ''), coalesce(backend_xid::text, ''), query,"
-            " wait_event_type = 'Lock' AND $1 = ANY (pg_blocking_pids(pid)) FROM pg_stat_activity"
-            " WHERE datname = current_database() AND application_name = 'kvt16'"
-            " ORDER BY backend_start DESC LIMIT 1",
-            {lockPid});
+        const PgRows rows =
+            watch_->run("SELECT pid, coalesce(wait_event, ''), coalesce(backend_xid::text, ''), query,"
+                        " wait_event_type = 'Lock' AND $1 = ANY (pg_blocking_pids(pid)) FROM pg_stat_activity"
+                        " WHERE datname = current_database() AND application_name = 'kvt16'"
+                        " ORDER BY backend_start DESC LIMIT 1",
+                        {lockPid});
         if (rows.empty())
             return {};
         return {rows.integer(0, 0), rows.text(0, 1), rows.text(0, 2), rows.text(0, 3), rows.flag(0, 4)};
@@ -306,18 +307,18 @@ constexpr const char* kAll = "4 records, 1 event files, Adams 2, Baker 1, Jones 
 
 INSTANTIATE_TEST_SUITE_P(
     AtEachPoint, KilledSync,
-    ::testing::Values(
-        KillPoint{"RecordsStoredNotAcknowledged", kBefore, kRecords},
-        KillPoint{"InsideTheEventFileTransaction", kBefore, kNoCommit, "event_file", "EXCLUSIVE", kRecords,
-                  "INSERT INTO event_file"},
-        KillPoint{"EventFileStoredNotAcknowledged", kRecordsAndEventFile, kEventFile},
-        KillPoint{"InsideTheFirstSitesTransaction", kRecordsAndEventFile, kNoCommit, "site_version", "EXCLUSIVE",
-                  kEventFile, "INSERT INTO site_version"},
-        KillPoint{"SecondSiteStoredNotAcknowledged", kSitesButTheConflict, kJones},
-        KillPoint{"ConflictStoredNotAcknowledged", kAll, kConflict},
-        KillPoint{"WhileReadingTheSites", kAll, kNoCommit, "site", "ACCESS EXCLUSIVE", kConflict, "SELECT name, location"},
-        KillPoint{"WhileReadingTheHistory", kAll, kNoCommit, "history_record", "ACCESS EXCLUSIVE", kConflict,
-                  "SELECT uid, seq"}),
+    ::testing::Values(KillPoint{"RecordsStoredNotAcknowledged", kBefore, kRecords},
+                      KillPoint{"InsideTheEventFileTransaction", kBefore, kNoCommit, "event_file", "EXCLUSIVE",
+                                kRecords, "INSERT INTO event_file"},
+                      KillPoint{"EventFileStoredNotAcknowledged", kRecordsAndEventFile, kEventFile},
+                      KillPoint{"InsideTheFirstSitesTransaction", kRecordsAndEventFile, kNoCommit, "site_version",
+                                "EXCLUSIVE", kEventFile, "INSERT INTO site_version"},
+                      KillPoint{"SecondSiteStoredNotAcknowledged", kSitesButTheConflict, kJones},
+                      KillPoint{"ConflictStoredNotAcknowledged", kAll, kConflict},
+                      KillPoint{"WhileReadingTheSites", kAll, kNoCommit, "site", "ACCESS EXCLUSIVE", kConflict,
+                                "SELECT name, location"},
+                      KillPoint{"WhileReadingTheHistory", kAll, kNoCommit, "history_record", "ACCESS EXCLUSIVE",
+                                kConflict, "SELECT uid, seq"}),
     pointName);
 
 } // namespace
