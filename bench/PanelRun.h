@@ -16,6 +16,8 @@
 #include "util/FileIo.h"
 #include "util/MemorySettingsStore.h"
 
+#include <benchmark/benchmark.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -200,6 +202,31 @@ inline std::vector<std::string> panelArguments(Scenario scenario, const std::str
     if (scenario == Scenario::OneByteWrite)
         return {"panel", "write", "--port", port, "--site", "site.C16", "--login", kLogin};
     return {"panel", "read", "--port", port, "--site", "site.C16", "--out", "out.C16", "--login", kLogin};
+}
+
+// Runs `kvt16 args` in `folder` as one iteration, its wall time the iteration's time; false (the
+// benchmark skipped with `failure`) when the command failed.
+inline bool timedRun(benchmark::State& state, const fs::path& program, const std::vector<std::string>& args,
+                     const fs::path& folder, const char* failure, double& total)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const int code = waitFor(startProgram(program, args, folder));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (code != 0) {
+        state.SkipWithError(failure);
+        return false;
+    }
+    state.SetIterationTime(seconds);
+    total += seconds;
+    return true;
+}
+
+// The mean wall time of the runs against the protocol's schedule.
+inline void countAgainstSchedule(benchmark::State& state, double schedule, double total, int runs)
+{
+    state.counters["schedule_s"] = schedule;
+    state.counters["wall_s"] = total / runs;
+    state.counters["ratio"] = total / runs / schedule;
 }
 
 } // namespace kvt::bench

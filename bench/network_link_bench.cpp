@@ -53,23 +53,15 @@ void BM_NetworkLink(benchmark::State& state, Path path)
             port = "tcp://127.0.0.1:" + std::to_string(tcpPort);
         }
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        const int code = waitFor(startProgram(program, panelArguments(Scenario::FullRead, port), folder));
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (code != 0) {
-            state.SkipWithError("kvt16 panel read failed");
+        if (!timedRun(state, program, panelArguments(Scenario::FullRead, port), folder, "kvt16 panel read failed",
+                      total))
             break;
-        }
-        state.SetIterationTime(seconds);
-        total += seconds;
         ++runs;
     }
     fs::remove_all(folder);
     if (runs == 0)
         return;
-    state.counters["schedule_s"] = schedule.seconds;
-    state.counters["wall_s"] = total / runs;
-    state.counters["ratio"] = total / runs / schedule.seconds;
+    countAgainstSchedule(state, schedule.seconds, total, runs);
     if (path == Path::Ser2netWithRoundTrip) {
         state.counters["requests"] = schedule.requests;
         state.counters["goal_s"] =

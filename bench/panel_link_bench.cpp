@@ -37,23 +37,13 @@ void BM_PanelLink(benchmark::State& state, Scenario scenario)
     for (auto _ : state) {
         // A fresh panel for each run, so that a write finds the same differences every time.
         SimulatedPanelProcess sim(program, folder);
-        const auto start = std::chrono::steady_clock::now();
-        const int code = waitFor(startProgram(program, args, folder));
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (code != 0) {
-            state.SkipWithError("kvt16 panel failed");
+        if (!timedRun(state, program, args, folder, "kvt16 panel failed", total))
             break;
-        }
-        state.SetIterationTime(seconds);
-        total += seconds;
         ++runs;
     }
     fs::remove_all(folder);
-    if (runs == 0)
-        return;
-    state.counters["schedule_s"] = schedule;
-    state.counters["wall_s"] = total / runs;
-    state.counters["ratio"] = total / runs / schedule;
+    if (runs > 0)
+        countAgainstSchedule(state, schedule, total, runs);
 }
 
 BENCHMARK_CAPTURE(BM_PanelLink, full_read, Scenario::FullRead)

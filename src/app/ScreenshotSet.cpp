@@ -347,31 +347,52 @@ void editorPictures(Camera& camera, ui::TDMod& dataModule)
     }
 }
 
+// The main window on the program's own simulated panel, shown at its login prompt; with a company
+// database when one is named.
+class PictureWindow {
+public:
+    explicit PictureWindow(ui::TDMod& dataModule, const char* company = nullptr)
+    {
+        if (company != nullptr)
+            settings_.writeText(kCompanySettingsKey, kCompanyConnInfoValue, company);
+        MainFormServices services{settings_,
+                                  port_,
+                                  clock_,
+                                  [] { return localTimeZoneRules(); },
+                                  [] { return 46000.0; },
+                                  [] { return std::string("20261213-120000"); },
+                                  dataModule.dataFolder() / "kvt16i.cf",
+                                  {{"Simulated panel", RoutedSerialPort::kSimulatedDevice}},
+                                  [this] { panel_.tick(); },
+                                  "en_GB"};
+        form_ = std::make_unique<TMainForm>(dataModule, services);
+        form_->show();
+        form_->FormShow();
+        form_->stopTickTimer();
+    }
+    TMainForm& form() { return *form_; }
+    void logIn()
+    {
+        child<QLineEdit>(*form_, "LoginEntry")->setText("vizuz");
+        child<QLineEdit>(*form_, "PwordEntry")->setText("dusk");
+        emit child<QLineEdit>(*form_, "PwordEntry")->returnPressed();
+    }
+
+private:
+    MemorySettingsStore settings_;
+    InProcessPanel panel_{0};
+    RoutedSerialPort port_{panel_.port(), &panel_.port()};
+    SystemLocalClock clock_;
+    std::unique_ptr<TMainForm> form_;
+};
+
 void mainWindowPictures(Camera& camera, ui::TDMod& dataModule)
 {
-    MemorySettingsStore settings;
-    InProcessPanel panel(0);
-    RoutedSerialPort port(panel.port(), &panel.port());
-    SystemLocalClock clock;
-    MainFormServices services{settings,
-                              port,
-                              clock,
-                              [] { return localTimeZoneRules(); },
-                              [] { return 46000.0; },
-                              [] { return std::string("20261213-120000"); },
-                              dataModule.dataFolder() / "kvt16i.cf",
-                              {{"Simulated panel", RoutedSerialPort::kSimulatedDevice}},
-                              [&panel] { panel.tick(); },
-                              "en_GB"};
-    TMainForm form(dataModule, services);
-    form.show();
-    form.FormShow();
-    form.stopTickTimer();
+    PictureWindow window(dataModule);
+    TMainForm& form = window.form();
     camera.take(form, "main-before-login");
 
-    child<QLineEdit>(form, "LoginEntry")->setText("vizuz");
-    child<QLineEdit>(form, "PwordEntry")->setText("dusk");
-    emit child<QLineEdit>(form, "PwordEntry")->returnPressed();
+    window.logIn();
     child<QLineEdit>(form, "Location")->setText("Smith Farm, Upper Road");
     child<QLineEdit>(form, "PhNumb")->setText("0W01632960123");
     emit child<QLineEdit>(form, "PhNumb")->editingFinished();
@@ -409,28 +430,9 @@ void reservedSitePicture(Camera& camera, ui::TDMod& dataModule)
     const char* company = std::getenv("KVT16_SCREENSHOT_COMPANY");
     if (company == nullptr)
         return;
-    MemorySettingsStore settings;
-    settings.writeText(kCompanySettingsKey, kCompanyConnInfoValue, company);
-    InProcessPanel panel(0);
-    RoutedSerialPort port(panel.port(), &panel.port());
-    SystemLocalClock clock;
-    MainFormServices services{settings,
-                              port,
-                              clock,
-                              [] { return localTimeZoneRules(); },
-                              [] { return 46000.0; },
-                              [] { return std::string("20261213-120000"); },
-                              dataModule.dataFolder() / "kvt16i.cf",
-                              {{"Simulated panel", RoutedSerialPort::kSimulatedDevice}},
-                              [&panel] { panel.tick(); },
-                              "en_GB"};
-    TMainForm form(dataModule, services);
-    form.show();
-    form.FormShow();
-    form.stopTickTimer();
-    child<QLineEdit>(form, "LoginEntry")->setText("vizuz");
-    child<QLineEdit>(form, "PwordEntry")->setText("dusk");
-    emit child<QLineEdit>(form, "PwordEntry")->returnPressed();
+    PictureWindow window(dataModule, company);
+    TMainForm& form = window.form();
+    window.logIn();
     const auto waitForStatus = [&form](const std::string& start) {
         QElapsedTimer waited;
         waited.start();

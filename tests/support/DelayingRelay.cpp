@@ -1,5 +1,7 @@
 #include "DelayingRelay.h"
 
+#include "LoopbackAddress.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -15,15 +17,6 @@ namespace kvt::test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-sockaddr_in loopback(uint16_t port)
-{
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
-}
 
 // One direction: a reader stamps each chunk with the time it is due, a writer sends it then. The
 // two are apart so that a frame that arrives in pieces is held once, not once per piece.
@@ -103,10 +96,7 @@ DelayingRelay::DelayingRelay(uint16_t target, std::chrono::milliseconds oneWay) 
     const sockaddr_in address = loopback(0);
     ::bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     ::listen(listener_, 4);
-    sockaddr_in bound{};
-    socklen_t length = sizeof bound;
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&bound), &length);
-    port_ = ntohs(bound.sin_port);
+    port_ = boundPort(listener_);
     acceptor_ = std::thread([this] { acceptClients(); });
 }
 
