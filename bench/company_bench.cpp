@@ -22,12 +22,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -141,9 +144,10 @@ public:
     {
         database_ = cluster.createDatabase();
         conninfo_ = cluster.conninfo(database_);
-        laptop_ = std::filesystem::temp_directory_path() / ("kvt16-company-bench-" + std::to_string(sites));
-        std::filesystem::remove_all(laptop_);
-        std::filesystem::create_directories(laptop_);
+        std::string folder = (std::filesystem::temp_directory_path() / "kvt16-company-bench-XXXXXX").string();
+        if (!::mkdtemp(folder.data()))
+            throw std::runtime_error("no temporary folder for the laptop");
+        laptop_ = folder;
         PgConnection connection(conninfo_);
         bringCompanySchemaUpToDate(connection);
 
@@ -206,13 +210,8 @@ public:
         }
         const int sites = static_cast<int>(state.range(0));
         auto& company = made_[sites];
-        try {
-            if (!company)
-                company = std::make_unique<Company>(cluster_, sites);
-        } catch (const std::exception& e) {
-            // Skipped, so that the cluster still stops at the end.
-            state.SkipWithError(e.what());
-        }
+        if (!company)
+            company = std::make_unique<Company>(cluster_, sites);
         return company.get();
     }
 
@@ -227,62 +226,71 @@ Companies& companies()
     return all;
 }
 
+// Runs `body` on the state's company. A failure is the benchmark's error rather than the end of
+// the program, so that the cluster still stops and the laptop's folder goes.
+template <typename Body>
+void onCompany(benchmark::State& state, Body&& body)
+{
+    try {
+        if (Company* company = companies().of(state))
+            body(*company);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
 void BM_Sync100NewRecords(benchmark::State& state)
 {
-    Company* company = companies().of(state);
-    if (!company)
-        return;
-    PgConnection connection(company->conninfo());
-    HistoryDatabase history(company->laptop() / HistoryDatabase::kFileName, kStart);
-    const SyncRequest request{company->laptop(), "BENCH", kStart, {}};
-    const auto bytes = configuration(1);
-    int made = 0;
-    SyncPhases phases;
-    for (auto _ : state) {
-        state.PauseTiming();
-        // Recorded here as the programs record them, ready to go up.
-        for (int r = 0; r < kChangedRecords; ++r, ++made)
-            history.append({HistoryFacts{kStart + std::chrono::seconds(made),
-                                         "BENCH",
-                                         TransferKind::Read,
-                                         siteName(made % company->sites()),
-                                         "Street",
-                                         620,
-                                         {}},
-                            bytes},
-                           [](std::span<const uint8_t>) {
-                               return std::vector<std::string>{"Zone_Class[2].EntryDelay: 20 -> 30"};
-                           });
-        state.ResumeTiming();
-        phases.start();
-        const SyncReport report = synchronise(connection, history, request, phases.checkpoint());
-        phases.finish();
-        if (report.recordsUp != kChangedRecords || report.sitesUp + report.sitesDown != 0)
-            state.SkipWithError("the synchronisation did not send just the new records");
-    }
-    phases.report(state);
+    onCompany(state, [&](Company& company) {
+        PgConnection connection(company.conninfo());
+        HistoryDatabase history(company.laptop() / HistoryDatabase::kFileName, kStart);
+        const SyncRequest request{company.laptop(), "BENCH", kStart, {}};
+        const auto bytes = configuration(1);
+        int made = 0;
+        SyncPhases phases;
+        for (auto _ : state) {
+            state.PauseTiming();
+            // Recorded here as the programs record them, ready to go up.
+            for (int r = 0; r < kChangedRecords; ++r, ++made) {
+                HistoryFacts facts;
+                facts.time = kStart + std::chrono::seconds(made);
+                facts.operatorName = "BENCH";
+                facts.site = siteName(made % company.sites());
+                facts.location = "Street";
+                facts.panelVersion = 620;
+                history.append({facts, bytes}, [](std::span<const uint8_t>) {
+                    return std::vector<std::string>{"Zone_Class[2].EntryDelay: 20 -> 30"};
+                });
+            }
+            state.ResumeTiming();
+            phases.start();
+            const SyncReport report = synchronise(connection, history, request, phases.checkpoint());
+            phases.finish();
+            if (report.recordsUp != kChangedRecords || report.sitesUp + report.sitesDown != 0)
+                state.SkipWithError("the synchronisation did not send just the new records");
+        }
+        phases.report(state);
+    });
 }
 
 void BM_ListSitesByNamePrefix(benchmark::State& state)
 {
-    Company* company = companies().of(state);
-    if (!company)
-        return;
-    PgConnection connection(company->conninfo());
-    for (auto _ : state)
-        if (sitesByPrefix(connection, "site 0001").size() != 10)
-            state.SkipWithError("the prefix did not list its 10 sites");
+    onCompany(state, [&](Company& company) {
+        PgConnection connection(company.conninfo());
+        for (auto _ : state)
+            if (sitesByPrefix(connection, "site 0001").size() != 10)
+                state.SkipWithError("the prefix did not list its 10 sites");
+    });
 }
 
 void BM_OneSitesHistory(benchmark::State& state)
 {
-    Company* company = companies().of(state);
-    if (!company)
-        return;
-    PgConnection connection(company->conninfo());
-    for (auto _ : state)
-        if (siteHistory(connection, siteName(7)).size() < static_cast<size_t>(recordsPerSite()))
-            state.SkipWithError("the site's history is short");
+    onCompany(state, [&](Company& company) {
+        PgConnection connection(company.conninfo());
+        for (auto _ : state)
+            if (siteHistory(connection, siteName(7)).size() < static_cast<size_t>(recordsPerSite()))
+                state.SkipWithError("the site's history is short");
+    });
 }
 
 // 200, 2 000 and 20 000 sites; --benchmark_filter=sites:20000/ and the like run some of them only,

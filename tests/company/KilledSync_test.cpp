@@ -11,7 +11,6 @@
 #include "CompanyCommandsFixture.h"
 #include "ProgramInBackground.h"
 
-#include "company/ContentDigest.h"
 #include "history/HistoryExchange.h"
 
 #include <libpq-fe.h>
@@ -22,6 +21,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -300,25 +301,25 @@ TEST_P(KilledSync, TheNextSyncCompletesItStoringEverythingOnce)
 
 // What the server holds after a kill: a commit the program waited in is kept, though the program
 // never learnt of it; a transaction it was inside is gone.
-constexpr const char* kBefore = "3 records, 0 event files, Adams 1, Baker 1, Jones 1, Smith 2";
-constexpr const char* kRecordsAndEventFile = "3 records, 1 event files, Adams 1, Baker 1, Jones 1, Smith 2";
-constexpr const char* kSitesButTheConflict = "3 records, 1 event files, Adams 2, Baker 1, Jones 2, Smith 2";
-constexpr const char* kAll = "4 records, 1 event files, Adams 2, Baker 1, Jones 2, Smith 2";
+constexpr const char* kRecordsStored = "3 records, 0 event files, Adams 1, Baker 1, Jones 1, Smith 2";
+constexpr const char* kEventFileStored = "3 records, 1 event files, Adams 1, Baker 1, Jones 1, Smith 2";
+constexpr const char* kCleanSitesStored = "3 records, 1 event files, Adams 2, Baker 1, Jones 2, Smith 2";
+constexpr const char* kConflictStored = "4 records, 1 event files, Adams 2, Baker 1, Jones 2, Smith 2";
 
 INSTANTIATE_TEST_SUITE_P(
     AtEachPoint, KilledSync,
-    ::testing::Values(KillPoint{"RecordsStoredNotAcknowledged", kBefore, kRecords},
-                      KillPoint{"InsideTheEventFileTransaction", kBefore, kNoCommit, "event_file", "EXCLUSIVE",
+    ::testing::Values(KillPoint{"RecordsStoredNotAcknowledged", kRecordsStored, kRecords},
+                      KillPoint{"InsideTheEventFileTransaction", kRecordsStored, kNoCommit, "event_file", "EXCLUSIVE",
                                 kRecords, "INSERT INTO event_file"},
-                      KillPoint{"EventFileStoredNotAcknowledged", kRecordsAndEventFile, kEventFile},
-                      KillPoint{"InsideTheFirstSitesTransaction", kRecordsAndEventFile, kNoCommit, "site_version",
+                      KillPoint{"EventFileStoredNotAcknowledged", kEventFileStored, kEventFile},
+                      KillPoint{"InsideTheFirstSitesTransaction", kEventFileStored, kNoCommit, "site_version",
                                 "EXCLUSIVE", kEventFile, "INSERT INTO site_version"},
-                      KillPoint{"SecondSiteStoredNotAcknowledged", kSitesButTheConflict, kJones},
-                      KillPoint{"ConflictStoredNotAcknowledged", kAll, kConflict},
-                      KillPoint{"WhileReadingTheSites", kAll, kNoCommit, "site", "ACCESS EXCLUSIVE", kConflict,
-                                "SELECT name, location"},
-                      KillPoint{"WhileReadingTheHistory", kAll, kNoCommit, "history_record", "ACCESS EXCLUSIVE",
-                                kConflict, "SELECT uid, seq"}),
+                      KillPoint{"SecondSiteStoredNotAcknowledged", kCleanSitesStored, kJones},
+                      KillPoint{"ConflictStoredNotAcknowledged", kConflictStored, kConflict},
+                      KillPoint{"WhileReadingTheSites", kConflictStored, kNoCommit, "site", "ACCESS EXCLUSIVE",
+                                kConflict, "SELECT name, location"},
+                      KillPoint{"WhileReadingTheHistory", kConflictStored, kNoCommit, "history_record",
+                                "ACCESS EXCLUSIVE", kConflict, "SELECT uid, seq"}),
     pointName);
 
 } // namespace
