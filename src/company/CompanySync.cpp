@@ -76,6 +76,7 @@ private:
 
     void sendSites()
     {
+        files_ = listSiteFiles(request_.dataFolder);
         for (const LocalSiteFile& file : scanLocalSites(request_.dataFolder)) {
             const std::string key = siteKey(file.name);
             const SiteBase base = baseOf(key);
@@ -108,7 +109,7 @@ private:
         }
         report_.conflicts.push_back(SyncConflict{file.name, upload.version, upload.conflictUid, 0});
         // This computer's version is safe on the server: the local file becomes the current one.
-        const LocalSiteFile written = writeLocalSite(request_.dataFolder, file.name, upload.current);
+        const LocalSiteFile written = writeLocalSite(request_.dataFolder, file.name, upload.current, files_);
         state_.sites[key] = SiteBase{upload.version, written.digest};
         state_.write(request_.dataFolder);
         return written.digest;
@@ -149,7 +150,7 @@ private:
                                     std::to_string(site.version) + " not written over it");
             return;
         }
-        const LocalSiteFile written = writeLocalSite(request_.dataFolder, site.name, site.configuration);
+        const LocalSiteFile written = writeLocalSite(request_.dataFolder, site.name, site.configuration, files_);
         state_.sites[key] = SiteBase{site.version, written.digest};
         local_[key] = written.digest;
         ++report_.sitesDown;
@@ -177,6 +178,7 @@ private:
     SyncState state_;
     SyncReport report_;
     std::map<std::string, std::string> local_; // local sites' digests by key
+    SiteFilesByKey files_;                     // the Config folder's site files, listed once
     std::set<std::string> unreadable_;
 };
 

@@ -64,19 +64,27 @@ LocalSite loadLocalSite(const LocalSiteFile& file)
     return site;
 }
 
+SiteFilesByKey listSiteFiles(const std::filesystem::path& dataFolder)
+{
+    SiteFilesByKey files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(localSiteFolder(dataFolder), ec))
+        if (isSiteFile(entry))
+            files[siteKey(entry.path().stem().string())] = entry.path();
+    return files;
+}
+
 LocalSiteFile writeLocalSite(const std::filesystem::path& dataFolder, const std::string& name,
-                             const std::vector<uint8_t>& configuration)
+                             const std::vector<uint8_t>& configuration, SiteFilesByKey& files)
 {
     const auto folder = localSiteFolder(dataFolder);
     std::filesystem::create_directories(folder);
-    std::filesystem::path file = folder / (name + kSiteExtension);
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (isSiteFile(entry) && siteKey(entry.path().stem().string()) == siteKey(name))
-            file = entry.path();
+    const auto known = files.find(siteKey(name));
+    const std::filesystem::path file = known != files.end() ? known->second : folder / (name + kSiteExtension);
     auto loaded = std::make_unique<LoadedConfiguration>();
     restoreConfiguration(configuration, loaded->details, loaded->panel);
     saveSiteFile(file, loaded->details, loaded->panel);
+    files[siteKey(name)] = file;
     return fileAt(file);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,13 @@ LocalSite loadLocalSite(const LocalSiteFile& file);
 
 // Writes the configuration as the site's file (replacing the file of that name in any letter
 // case), whole or not at all. FormatError for bytes that are not a configuration.
+// The site files of the Config folder by their names' key (letter case aside), listed once for all
+// the sites a synchronisation writes.
+using SiteFilesByKey = std::map<std::string, std::filesystem::path>;
+SiteFilesByKey listSiteFiles(const std::filesystem::path& dataFolder);
+
+// `files` tells which file holds the site already and learns of a new one.
 LocalSiteFile writeLocalSite(const std::filesystem::path& dataFolder, const std::string& name,
-                             const std::vector<uint8_t>& configuration);
+                             const std::vector<uint8_t>& configuration, SiteFilesByKey& files);
 
 } // namespace kvt
