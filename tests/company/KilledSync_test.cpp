@@ -37,12 +37,10 @@ struct KillPoint {
     const char* name;
     const char* serverAfterKill; // what the server keeps of the killed run (serverSummary())
     Commit killAt = kNoCommit;   // killed while this commit waits
-    // Or killed when blocked by a lock on `table` taken while commit `lockAt` waits, in the
-    // statement that begins with `statement`.
+    // Or killed when blocked by a lock on `table` taken while commit `lockAt` waits.
     const char* table = "";
     const char* mode = "";
     Commit lockAt = kNoCommit;
-    const char* statement = "";
 };
 
 std::string pointName(const ::testing::TestParamInfo<KillPoint>& info) { return info.param.name; }
@@ -171,6 +169,14 @@ protected:
         return {rows.integer(0, 0), rows.text(0, 1), rows.text(0, 2), rows.text(0, 3), rows.flag(0, 4)};
     }
 
+    bool waitsOnTable(int64_t pid, const std::string& table)
+    {
+        return !watch_
+                    ->run("SELECT 1 FROM pg_locks WHERE pid = $1 AND NOT granted AND relation = $2::regclass",
+                          {pid, table})
+                    .empty();
+    }
+
     bool sessionGone(int64_t pid)
     {
         return watch_->run("SELECT 1 FROM pg_stat_activity WHERE pid = $1", {pid}).empty();
@@ -194,7 +200,9 @@ protected:
             ASSERT_TRUE(stopped) << "the program neither committed nor met the lock: " << now.query;
             ASSERT_FALSE(program.ended()) << "the program ended before its point: " << program.finish().err;
             if (now.blockedByLock) {
-                EXPECT_EQ(now.query.rfind(point.statement, 0), 0u) << now.query;
+                // Waiting for the point's table; the activity's text may still show the statement
+                // before while the new one waits in its parse, so the lock tells where it stands.
+                EXPECT_TRUE(waitsOnTable(now.pid, point.table)) << now.query;
                 program.kill(SIGKILL);
                 EXPECT_EQ(program.finish().exitCode, -1);
                 // The server rolls the statement's transaction back when it finds the program gone.
@@ -306,21 +314,20 @@ constexpr const char* kEventFileStored = "3 records, 1 event files, Adams 1, Bak
 constexpr const char* kCleanSitesStored = "3 records, 1 event files, Adams 2, Baker 1, Jones 2, Smith 2";
 constexpr const char* kConflictStored = "4 records, 1 event files, Adams 2, Baker 1, Jones 2, Smith 2";
 
-INSTANTIATE_TEST_SUITE_P(
-    AtEachPoint, KilledSync,
-    ::testing::Values(KillPoint{"RecordsStoredNotAcknowledged", kRecordsStored, kRecords},
-                      KillPoint{"InsideTheEventFileTransaction", kRecordsStored, kNoCommit, "event_file", "EXCLUSIVE",
-                                kRecords, "INSERT INTO event_file"},
-                      KillPoint{"EventFileStoredNotAcknowledged", kEventFileStored, kEventFile},
-                      KillPoint{"InsideTheFirstSitesTransaction", kEventFileStored, kNoCommit, "site_version",
-                                "EXCLUSIVE", kEventFile, "INSERT INTO site_version"},
-                      KillPoint{"SecondSiteStoredNotAcknowledged", kCleanSitesStored, kJones},
-                      KillPoint{"ConflictStoredNotAcknowledged", kConflictStored, kConflict},
-                      KillPoint{"WhileReadingTheSites", kConflictStored, kNoCommit, "site", "ACCESS EXCLUSIVE",
-                                kConflict, "SELECT name, location"},
-                      KillPoint{"WhileReadingTheHistory", kConflictStored, kNoCommit, "history_record",
-                                "ACCESS EXCLUSIVE", kConflict, "SELECT uid, seq"}),
-    pointName);
+INSTANTIATE_TEST_SUITE_P(AtEachPoint, KilledSync,
+                         ::testing::Values(KillPoint{"RecordsStoredNotAcknowledged", kRecordsStored, kRecords},
+                                           KillPoint{"InsideTheEventFileTransaction", kRecordsStored, kNoCommit,
+                                                     "event_file", "EXCLUSIVE", kRecords},
+                                           KillPoint{"EventFileStoredNotAcknowledged", kEventFileStored, kEventFile},
+                                           KillPoint{"InsideTheFirstSitesTransaction", kEventFileStored, kNoCommit,
+                                                     "site_version", "EXCLUSIVE", kEventFile},
+                                           KillPoint{"SecondSiteStoredNotAcknowledged", kCleanSitesStored, kJones},
+                                           KillPoint{"ConflictStoredNotAcknowledged", kConflictStored, kConflict},
+                                           KillPoint{"WhileReadingTheSites", kConflictStored, kNoCommit, "site",
+                                                     "ACCESS EXCLUSIVE", kConflict},
+                                           KillPoint{"WhileReadingTheHistory", kConflictStored, kNoCommit,
+                                                     "history_record", "ACCESS EXCLUSIVE", kConflict}),
+                         pointName);
 
 } // namespace
 } // namespace kvt::test
