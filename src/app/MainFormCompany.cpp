@@ -10,11 +10,7 @@ MainFormCompany::MainFormCompany(std::optional<std::string> conninfo, std::files
 {
 }
 
-MainFormCompany::~MainFormCompany()
-{
-    if (worker_.joinable())
-        worker_.join();
-}
+MainFormCompany::~MainFormCompany() { finishWorker(); }
 
 void MainFormCompany::finishWorker()
 {

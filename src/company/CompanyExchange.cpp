@@ -2,23 +2,19 @@
 
 #include "company/CompanyConnInfo.h"
 #include "company/CompanyError.h"
+#include "company/SyncState.h"
 #include "history/SiteHistory.h"
 #include "util/Latin1.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace kvt {
 namespace {
 
 constexpr const char* kEventsFolder = "Events";
 
-// Site and login names match without regard to ASCII letter case, as on the server.
-bool sameName(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
-}
+// Site and login names match as the server keys sites: without regard to ASCII letter case.
+bool sameName(std::string_view a, std::string_view b) { return siteKey(std::string(a)) == siteKey(std::string(b)); }
 
 } // namespace
 
