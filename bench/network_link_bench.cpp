@@ -1,7 +1,8 @@
-// A panel behind an IP-to-serial converter against the same panel on the serial line: a full FROM
-// Panel read by `kvt16 panel read` from `kvt16 sim`, over its pseudo-terminal directly, through the
-// real ser2net as raw TCP, and through ser2net behind a relay that adds 50 ms each way (a 100 ms
-// round trip). Each is timed on the wall clock beside the protocol's own schedule for the read.
+// A panel behind an IP-to-serial converter against the same panel on the serial line: `kvt16 panel`
+// against `kvt16 sim`, over its pseudo-terminal directly, through the real ser2net as raw TCP, and
+// through ser2net behind a relay that adds 50 ms each way (a 100 ms round trip). A full FROM Panel
+// read on all three; a connection with nothing to read and a one-byte write directly and through
+// ser2net. Each is timed on the wall clock beside the protocol's own schedule for it.
 // Goals: through ser2net within 1.05x the direct read; with the round trip, within the schedule
 // plus one round trip per request the program sends (counted in the schedule's run).
 
@@ -22,15 +23,15 @@ enum class Path { Direct, Ser2net, Ser2netWithRoundTrip };
 
 constexpr auto kOneWay = std::chrono::milliseconds(50);
 
-void BM_NetworkLink(benchmark::State& state, Path path)
+void BM_NetworkLink(benchmark::State& state, Path path, Scenario scenario)
 {
     const fs::path program = kvt16Program();
     if (!fs::exists(program)) {
         state.SkipWithError("kvt16 is not built beside this benchmark");
         return;
     }
-    const fs::path folder = prepareRunFolder(Scenario::FullRead, "kvt16-network-bench-");
-    const Schedule schedule = protocolSchedule(Scenario::FullRead);
+    const fs::path folder = prepareRunFolder(scenario, "kvt16-network-bench-");
+    const Schedule schedule = protocolSchedule(scenario);
     double total = 0;
     int runs = 0;
     for (auto _ : state) {
@@ -53,8 +54,7 @@ void BM_NetworkLink(benchmark::State& state, Path path)
             port = "tcp://127.0.0.1:" + std::to_string(tcpPort);
         }
         state.ResumeTiming();
-        if (!timedRun(state, program, panelArguments(Scenario::FullRead, port), folder, "kvt16 panel read failed",
-                      total))
+        if (!timedRun(state, program, panelArguments(scenario, port), folder, "kvt16 panel read failed", total))
             break;
         ++runs;
     }
@@ -69,15 +69,31 @@ void BM_NetworkLink(benchmark::State& state, Path path)
     }
 }
 
-BENCHMARK_CAPTURE(BM_NetworkLink, direct_pty, Path::Direct)
+BENCHMARK_CAPTURE(BM_NetworkLink, direct_pty, Path::Direct, Scenario::FullRead)
     ->UseManualTime()
     ->Iterations(iterations(3))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_NetworkLink, ser2net_raw_tcp, Path::Ser2net)
+BENCHMARK_CAPTURE(BM_NetworkLink, ser2net_raw_tcp, Path::Ser2net, Scenario::FullRead)
     ->UseManualTime()
     ->Iterations(iterations(3))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_NetworkLink, ser2net_100ms_round_trip, Path::Ser2netWithRoundTrip)
+BENCHMARK_CAPTURE(BM_NetworkLink, ser2net_100ms_round_trip, Path::Ser2netWithRoundTrip, Scenario::FullRead)
+    ->UseManualTime()
+    ->Iterations(iterations(3))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NetworkLink, direct_pty_nothing_to_read, Path::Direct, Scenario::NothingToRead)
+    ->UseManualTime()
+    ->Iterations(iterations(3))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NetworkLink, ser2net_raw_tcp_nothing_to_read, Path::Ser2net, Scenario::NothingToRead)
+    ->UseManualTime()
+    ->Iterations(iterations(3))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NetworkLink, direct_pty_one_byte_write, Path::Direct, Scenario::OneByteWrite)
+    ->UseManualTime()
+    ->Iterations(iterations(3))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NetworkLink, ser2net_raw_tcp_one_byte_write, Path::Ser2net, Scenario::OneByteWrite)
     ->UseManualTime()
     ->Iterations(iterations(3))
     ->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 namespace kvt::app {
@@ -33,6 +34,7 @@ void TMainForm::createLink()
                     [this](TransferKind kind) { transferCompleted(kind); }};
     link_ = std::make_unique<MainFormLink>(dataModule_, services_, site_, texts_, dialerCaption_, *this, widgets,
                                            std::move(hooks));
+    link_->panelLink().setTickRestart([this] { tickTimer_->start(); });
 }
 
 void TMainForm::DialBtnClick()

@@ -83,12 +83,14 @@ PanelSessionResult runPanelSession(const PanelConnectionOptions& options, Loaded
         protocol.tick();
         session.tick();
     });
+    link.setTickRestart([&ticks] { ticks.restart(); });
 
     if (session.begin()) {
         ticks.start();
         loop.exec();
         ticks.stop();
     }
+    link.setTickRestart({});
     link.close();
 
     result.failure = session.failure();

@@ -272,6 +272,14 @@ void PanelLink::onDeviceLost()
     modem_.deviceLost();
 }
 
+bool PanelLink::restartTicksOverNetwork()
+{
+    if (!tickRestart_ || networkPort_ == nullptr || active_ != networkPort_ || !isOpen())
+        return false;
+    tickRestart_();
+    return true;
+}
+
 void PanelLink::tick()
 {
     modem_.tick();

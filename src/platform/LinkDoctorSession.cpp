@@ -44,6 +44,8 @@ LinkDoctorSession::LinkDoctorSession(LinkDoctorOptions options, SettingsStore& s
     network_.options().caFile = options_.caFile;
     network_.options().expectedFingerprint = options_.fingerprint;
     network_.options().pins = &store_;
+    // The doctor's verdict on "no other client holds it" needs the converter's answer first.
+    network_.options().awaitRefusal = true;
 
     const auto url = looksLikeLinkUrl(options_.port) ? parseLinkUrl(options_.port) : LinkUrlParse{};
     if (looksLikeLinkUrl(options_.port)) {

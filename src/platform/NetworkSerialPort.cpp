@@ -74,6 +74,7 @@ std::optional<std::string> NetworkSerialPort::open(const std::string& portName, 
         return networkFailureText(*failed);
     }
     phase_ = Phase::Open;
+    openedAt_ = std::chrono::steady_clock::now();
     if (!held_.isEmpty()) {
         QMetaObject::invokeMethod(
             socket_.get(),
@@ -179,8 +180,8 @@ std::optional<NetworkFailureReport> NetworkSerialPort::negotiate(int32_t baud)
 {
     phase_ = Phase::Negotiating;
     if (url_.protocol == NetworkProtocol::RawTcp) {
-        // A converter that turns the client away says so, or closes, at once.
-        waitFor([this] { return disconnected_; }, options_.settle);
+        if (options_.awaitRefusal)
+            waitFor([this] { return disconnected_; }, options_.refusalWindow);
         if (disconnected_ || saysPortInUse(greeting_.toStdString()))
             return closedReport();
         return std::nullopt;
@@ -267,8 +268,9 @@ void NetworkSerialPort::onDisconnected()
     if (phase_ != Phase::Open)
         return;
     phase_ = Phase::Closed;
-    // Over a slow network the converter's refusal can come after the port was taken for open.
-    failure_ = report(saysPortInUse(greeting_.toStdString()) ? NetworkFailure::PortInUse : NetworkFailure::Lost);
+    // A converter's refusal comes after the port was taken for open: open() does not wait for it.
+    const bool atOnce = std::chrono::steady_clock::now() - openedAt_ < options_.refusalWindow;
+    failure_ = atOnce || saysPortInUse(greeting_.toStdString()) ? closedReport() : report(NetworkFailure::Lost);
     QMetaObject::invokeMethod(
         socket_.get(),
         [this] {

@@ -28,8 +28,11 @@ class NetworkSerialPort : public SerialPort {
 public:
     struct Options {
         std::chrono::milliseconds timeLimit{5000};
-        // How long a raw link listens for a converter that refuses or closes at once.
-        std::chrono::milliseconds settle{300};
+        // A converter that turns a raw client away says so, or closes, within this time. An end
+        // within it is reported as the refusal. open() waits it out only when `awaitRefusal` is
+        // set (a check that must give a verdict on it); a link does not pay it on every connection.
+        std::chrono::milliseconds refusalWindow{300};
+        bool awaitRefusal = false;
         std::string caFile;                             // TLS: check the certificate against it
         std::optional<std::string> expectedFingerprint; // TLS: or against this SHA-256
         SettingsStore* pins = nullptr;                  // TLS: fingerprints accepted before
@@ -78,6 +81,7 @@ private:
     std::string address_;
     Phase phase_ = Phase::Closed;
     bool disconnected_ = false;
+    std::chrono::steady_clock::time_point openedAt_;
     QByteArray greeting_; // the first bytes the converter sent, to recognise a refusal
     QByteArray held_;     // data that arrived while opening
     std::optional<NetworkFailureReport> failure_;

@@ -17,6 +17,8 @@ public:
 
     void start();
     void stop();
+    // The next tick one interval from now.
+    void restart() { timer_.start(); }
     bool isActive() const { return timer_.isActive(); }
 
 private:

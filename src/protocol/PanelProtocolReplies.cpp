@@ -38,7 +38,8 @@ void PanelProtocol::onFrame(const Frame& frame)
         return;
     }
     if (!stopped_) {
-        timers_.poll.arm(directMode() ? ticks::kNextPollDirect : ticks::kNextPollModem);
+        const int32_t wait = directMode() ? ticks::kNextPollDirect : ticks::kNextPollModem;
+        timers_.poll.arm(link_.restartTicksOverNetwork() ? wait - ticks::kNetworkReplyHead : wait);
         timers_.linkLost.arm(ticks::kLinkLost);
     }
 }

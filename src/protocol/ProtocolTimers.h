@@ -14,6 +14,11 @@ inline constexpr int32_t kFirstIdentify = 18; // Start in direct mode
 inline constexpr int32_t kResend = 37;        // after a frame is sent in direct mode
 inline constexpr int32_t kNextPollDirect = 5; // after a good frame
 inline constexpr int32_t kNextPollModem = 9;
+// Over a network a reply has spent time on its way already. With the ticks started afresh at its
+// arrival, the next request goes one tick fewer after it: the serial schedule's shortest wait
+// after a reply, so the panel never gets requests closer together than on its own line, and a
+// round trip costs the requests no more than itself rather than up to two whole ticks.
+inline constexpr int32_t kNetworkReplyHead = 1;
 inline constexpr int32_t kLinkLost = 364;          // 20 s without a good frame
 inline constexpr int32_t kEndingLinkLost = 182;    // waiting for the answer to the end of connection
 inline constexpr int32_t kIdle = 1092;             // 1 minute without an operation

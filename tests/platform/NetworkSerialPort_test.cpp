@@ -105,7 +105,9 @@ TEST(NetworkSerialPort, Rfc2217SetsTheLineAsALocalPortIsSetAndReadsTheModemLines
 TEST(NetworkSerialPort, ADropWhileOpenClosesThePortAndSaysWhere)
 {
     ScriptedConverter converter({});
-    NetworkSerialPort port;
+    NetworkSerialPort::Options options;
+    options.refusalWindow = std::chrono::milliseconds(0); // the drop below is not the converter's refusal
+    NetworkSerialPort port(options);
     int lost = 0;
     port.setLostHandler([&] { ++lost; });
     ASSERT_EQ(port.open(url("tcp", converter), 9600), std::nullopt);
@@ -114,6 +116,19 @@ TEST(NetworkSerialPort, ADropWhileOpenClosesThePortAndSaysWhere)
     ASSERT_TRUE(runEventsUntil([&] { return lost == 1; }));
     EXPECT_FALSE(port.isOpen());
     EXPECT_EQ(port.lostReason(), "127.0.0.1:" + std::to_string(converter.port()) + ": the connection was lost");
+}
+
+// Opening a raw link does not wait for a refusal, so the refusal can come after the port was taken
+// for open: its reason is then the lost reason. Whichever way it comes, it names the cause.
+std::string refusalOf(NetworkSerialPort& port, const std::string& address)
+{
+    bool lost = false;
+    port.setLostHandler([&] { lost = true; });
+    if (auto failed = port.open(address, 9600))
+        return *failed;
+    if (!runEventsUntil([&] { return lost; }))
+        return "taken for open and never turned away";
+    return port.lostReason().value_or("lost without a reason");
 }
 
 TEST(NetworkSerialPort, AConverterThatTurnsTheClientAwayIsNamed)
@@ -133,13 +148,20 @@ TEST(NetworkSerialPort, AConverterThatTurnsTheClientAwayIsNamed)
         {"telnet without COM-port control", "rfc2217", QByteArray("\xff\xfe\x2c", 3), false,
          "the converter does not offer COM-port control (RFC 2217)"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ScriptedConverter converter(c.greeting, {}, c.close);
-        NetworkSerialPort port;
-        EXPECT_EQ(port.open(url(c.scheme, converter), 9600),
-                  "127.0.0.1:" + std::to_string(converter.port()) + ": " + c.cause);
-        EXPECT_FALSE(port.isOpen());
+    for (const bool awaitRefusal : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (awaitRefusal ? ", refusal awaited" : ""));
+            ScriptedConverter converter(c.greeting, {}, c.close);
+            NetworkSerialPort::Options options;
+            options.awaitRefusal = awaitRefusal;
+            NetworkSerialPort port(options);
+            const std::string address = url(c.scheme, converter);
+            // A check that awaits the refusal hears it from open() itself.
+            const std::string heard =
+                awaitRefusal ? port.open(address, 9600).value_or("opened") : refusalOf(port, address);
+            EXPECT_EQ(heard, "127.0.0.1:" + std::to_string(converter.port()) + ": " + c.cause);
+            EXPECT_FALSE(port.isOpen());
+        }
     }
 }
 

@@ -122,7 +122,9 @@ TEST_F(Ser2netLink, ASecondClientIsTurnedAway)
         auto first = std::make_unique<LoopbackClient>(tcpPort);
         ASSERT_TRUE(first->connected());
         runEventsUntil([] { return false; }, 200);
-        NetworkSerialPort port;
+        NetworkSerialPort::Options options;
+        options.awaitRefusal = true; // as the link doctor opens it
+        NetworkSerialPort port(options);
         EXPECT_EQ(port.open(address, 9600),
                   "127.0.0.1:" + std::to_string(tcpPort) + ": the converter says another client holds the port");
         // ser2net takes a moment to let go of the device before the next case holds it again.

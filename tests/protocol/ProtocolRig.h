@@ -107,6 +107,9 @@ struct RigOptions {
     int32_t baud = 0;
     OperatorRights rights = allRights();
     uint32_t siteCode = 0;
+    // The line's port reached as a network link, and whether its driver can start the ticks afresh.
+    bool overNetwork = false;
+    bool tickRestart = false;
 };
 
 class ProtocolRig {
@@ -133,7 +136,12 @@ public:
         details.phone = "5551234";
         link = std::make_unique<PanelLink>(line->programPort(), store);
         link->load();
-        link->overridePort(options_.modem ? LinkMode::Modem : LinkMode::Direct, "/dev/simulated");
+        if (options_.overNetwork)
+            link->setNetworkPort(&line->programPort());
+        if (options_.tickRestart)
+            link->setTickRestart([this] { tickRestarts.push_back(line->ticks()); });
+        link->overridePort(options_.modem ? LinkMode::Modem : LinkMode::Direct,
+                           options_.overNetwork ? "tcp://127.0.0.1:4001" : "/dev/simulated");
         EXPECT_EQ(link->open(), std::nullopt);
         protocol = std::make_unique<PanelProtocol>(*link, site, details, clock);
         protocol->setObserver(&observer);
@@ -188,6 +196,8 @@ public:
     std::vector<SeenFrame> replies;
     // The command lines the simulated modem took in.
     std::vector<std::string> modemCommands;
+    // The ticks at which the link asked its driver to start the ticks afresh.
+    std::vector<int64_t> tickRestarts;
 };
 
 } // namespace kvt::testing

@@ -87,6 +87,38 @@ TEST(DirectTimers, AGoodFrameBringsTheNextPollFiveTicksLater)
     EXPECT_EQ(rig.requests[1].tick - rig.requests[0].tick, 5); // identify, then the clock read
 }
 
+// Over a network the ticks start afresh at each reply and the next request goes one tick sooner:
+// the serial schedule's shortest wait, timed from the reply. Without a driver that can restart the
+// ticks, or on a serial line, the wait stays five ticks.
+TEST(DirectTimers, OverANetworkTheNextPollIsTimedFromTheReply)
+{
+    const struct {
+        const char* what;
+        bool overNetwork;
+        bool tickRestart;
+        int64_t gap;
+    } cases[] = {
+        {"serial line", false, true, 5},
+        {"network, no tick restart", true, false, 5},
+        {"network", true, true, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RigOptions options;
+        options.overNetwork = c.overNetwork;
+        options.tickRestart = c.tickRestart;
+        ProtocolRig rig(options);
+        rig.connect();
+        rig.run(30);
+        const auto polls = rig.requestsOf('N');
+        ASSERT_GE(polls.size(), 3u);
+        for (size_t i = 1; i < polls.size(); ++i)
+            EXPECT_EQ(polls[i].tick - polls[i - 1].tick, c.gap);
+        // One restart for each good frame, and only where the ticks can be restarted over a network.
+        EXPECT_EQ(rig.tickRestarts.size(), c.gap == 4 ? rig.replies.size() : 0u);
+    }
+}
+
 TEST(DirectTimers, AnUnansweredReadIsSentAgainFromTheSameCursor)
 {
     ProtocolRig rig;
