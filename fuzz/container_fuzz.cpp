@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Whatever was accepted must stay usable: change it and open what was written.
     container.SetCurrentDirectory("\\");
-    const Bytes added = payload(1500, 9);
+    static const Bytes added = payload(1500, 9);
     if (container.rootDir().Root()) {
         container.AddFolder("fuzzed folder");
         container.AddFile("fuzzed entry", added, static_cast<std::int32_t>(added.size()));

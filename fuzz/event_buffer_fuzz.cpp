@@ -1,7 +1,9 @@
-// Decodes fuzzed event buffers and writes every line in each of its forms. The input as it
-// stands checks the size refusal; its first 1794 bytes (padded with zeros) are the buffer
-// whose ring is walked; bytes beyond serve as a translated template, since language files
-// are outside input too.
+// Decodes fuzzed event buffers and writes lines in each of their forms. The input as it stands
+// checks the size refusal; its first 1794 bytes (padded with zeros) are the buffer whose ring is
+// walked, every line checked; bytes beyond serve as a translated template, since language files
+// are outside input too. Only the first lines of the walk are written out: each line is written
+// on its own, and the fuzzer picks which lines come first by the ring position, so writing all
+// 256 of them would only make each input slower.
 
 #include "events/EList.h"
 #include "events/EventCsv.h"
@@ -22,6 +24,10 @@
 namespace {
 
 constexpr size_t kBufferSize = 1794;
+constexpr size_t kLinesWritten = 16;
+// An event's text in a language file is one line: a few hundred bytes hold every way of writing
+// one, and each line written expands it again.
+constexpr size_t kTemplateMax = 256;
 
 void check(bool ok)
 {
@@ -54,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<kvt::EList> translated;
     if (size > kBufferSize) {
         translated.emplace(builtIn);
-        const std::string pattern(input.begin() + kBufferSize, input.end());
+        const std::string pattern(input.begin() + kBufferSize,
+                                  input.begin() + static_cast<long>(std::min(size, kBufferSize + kTemplateMax)));
         translated->setText(0, pattern);
         if (!list.empty())
             translated->setText(list.lines().front().code % kvt::EList::kCount, pattern);
@@ -67,6 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++n;
         check(line.code != 0);
         check(line.areaLetter == '?' || (line.areaLetter >= 'A' && line.areaLetter <= 'Z'));
+        if (n > kLinesWritten)
+            continue;
         (void)kvt::formatEventListingLine(n, line, texts);
         (void)kvt::formatEventCsvRow(n, line, texts);
         (void)kvt::eventPrintLine(line, texts);
