@@ -110,7 +110,10 @@ void CustomerDatabase::close()
         return;
     try {
         auto hold = holdLock();
-        reloadIfChanged();
+        // Every change writes its structures as it goes; only one that stopped half way leaves
+        // something for closing to write, over what another program may have written since.
+        if (container_->closeWrites())
+            reloadIfChanged();
         container_->Close();
         // Closing let go of the file it was lent.
         lent_ = nullptr;

@@ -84,6 +84,8 @@ OpenedCustomerDatabase openCustomerDatabase(const std::filesystem::path& path, O
     opened.database->backUpBeforeFirstChange();
     if (locking == DatabaseLocking::WholeRun)
         opened.database->keepLocked();
+    if (locking == DatabaseLocking::ThroughStart)
+        opened.openingHold.emplace(std::move(hold));
     return opened;
 }
 

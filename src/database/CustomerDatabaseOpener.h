@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace kvt {
@@ -31,11 +32,17 @@ struct DatabaseOpening {
 struct OpenedCustomerDatabase {
     std::unique_ptr<CustomerDatabase> database;
     DatabaseOpening opening;
+    // With DatabaseLocking::ThroughStart, the opening's hold of the lock; resetting it lets other
+    // programs in. Last, so that it goes before the database.
+    std::optional<DatabaseLock::Hold> openingHold;
 };
 
 // How long the run holds the database's lock: for each operation (a program that stays open
 // beside others), or from opening to closing (a short command, which so reads the file once).
-enum class DatabaseLocking { PerOperation, WholeRun };
+// ThroughStart: from opening until the caller resets the opening's hold, then for each operation;
+// the steps of a start that follow the opening (a new database's entries, the login table) then
+// read the file as opened rather than checking each time that no other program wrote it.
+enum class DatabaseLocking { PerOperation, WholeRun, ThroughStart };
 
 // `damagedStamp` ("YYYYMMDD-HHMMSS", local time) names the kept damaged file. Failures of the
 // operating system (no access, no room) are thrown; nothing is renamed then.

@@ -53,6 +53,8 @@ public:
     // Writes everything back and lets the file go; the object is then unbound.
     void Close();
     bool isBound() const { return file_ != nullptr; }
+    // Whether Close() has structures to write: a change that stopped before writing them all.
+    bool closeWrites() const { return file_ != nullptr && !structuresWritten_; }
 
     // Moves the current folder along a path; a path naming nothing leaves it where it was.
     void SetCurrentDirectory(const std::string& path);

@@ -6,11 +6,13 @@ StartedDatabase startCustomerDatabase(const std::filesystem::path& path, const S
                                       SiteDetails& site, PanelDefinition& panel)
 {
     StartedDatabase started;
-    OpenedCustomerDatabase opened = openCustomerDatabase(path, settings.clock, settings.damagedStamp);
+    OpenedCustomerDatabase opened =
+        openCustomerDatabase(path, settings.clock, settings.damagedStamp, DatabaseLocking::ThroughStart);
+    started.defaults = runNewSiteSteps(*opened.database, site, panel);
+    started.logins = loadLoginTable(*opened.database, settings.version, settings.defaultLogin);
+    opened.openingHold.reset(); // other programs may write from here on
     started.database = std::move(opened.database);
     started.opening = std::move(opened.opening);
-    started.defaults = runNewSiteSteps(*started.database, site, panel);
-    started.logins = loadLoginTable(*started.database, settings.version, settings.defaultLogin);
     return started;
 }
 

@@ -136,6 +136,27 @@ TEST_F(OpeningTheDatabase, AShortRunHoldsTheLockFromOpeningToClosing)
     EXPECT_NO_THROW(other.hold());
 }
 
+// A start's steps after the opening run under the opening's hold; once it is let go, other
+// programs come in between operations, and a change of theirs is seen.
+TEST_F(OpeningTheDatabase, AStartHoldsTheLockUntilItLetsGoOfTheOpeningsHold)
+{
+    makeDatabaseWith("Smith", randomBytes(700));
+    auto run = openCustomerDatabase(database(), fixedClock(), kStamp, DatabaseLocking::ThroughStart);
+    DatabaseLock other(database(), std::chrono::milliseconds(20));
+    EXPECT_THROW(other.hold(), DatabaseBusyError);
+    EXPECT_EQ(read(*run.database, "\\Configurations", "Smith"), randomBytes(700));
+    EXPECT_THROW(other.hold(), DatabaseBusyError);
+
+    run.openingHold.reset();
+    EXPECT_NO_THROW(other.hold());
+    {
+        auto second = open();
+        second.database->setCurrentDirectory("\\Configurations");
+        EXPECT_TRUE(second.database->addFile("Jones", randomBytes(900, 3)));
+    }
+    EXPECT_EQ(read(*run.database, "\\Configurations", "Jones"), randomBytes(900, 3));
+}
+
 TEST_F(OpeningTheDatabase, AWriteCutShortIsMendedFromTheBackup)
 {
     makeDatabaseWith("Smith", randomBytes(3000));
