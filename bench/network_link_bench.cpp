@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -69,33 +70,28 @@ void BM_NetworkLink(benchmark::State& state, Path path, Scenario scenario)
     }
 }
 
-BENCHMARK_CAPTURE(BM_NetworkLink, direct_pty, Path::Direct, Scenario::FullRead)
-    ->UseManualTime()
-    ->Iterations(iterations(3))
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_NetworkLink, ser2net_raw_tcp, Path::Ser2net, Scenario::FullRead)
-    ->UseManualTime()
-    ->Iterations(iterations(3))
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_NetworkLink, ser2net_100ms_round_trip, Path::Ser2netWithRoundTrip, Scenario::FullRead)
-    ->UseManualTime()
-    ->Iterations(iterations(3))
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_NetworkLink, direct_pty_nothing_to_read, Path::Direct, Scenario::NothingToRead)
-    ->UseManualTime()
-    ->Iterations(iterations(3))
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_NetworkLink, ser2net_raw_tcp_nothing_to_read, Path::Ser2net, Scenario::NothingToRead)
-    ->UseManualTime()
-    ->Iterations(iterations(3))
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_NetworkLink, direct_pty_one_byte_write, Path::Direct, Scenario::OneByteWrite)
-    ->UseManualTime()
-    ->Iterations(iterations(3))
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_NetworkLink, ser2net_raw_tcp_one_byte_write, Path::Ser2net, Scenario::OneByteWrite)
-    ->UseManualTime()
-    ->Iterations(iterations(3))
-    ->Unit(benchmark::kMillisecond);
+// The full read on every path; the shorter operations directly and through ser2net.
+const bool registered = [] {
+    const struct {
+        const char* name;
+        Path path;
+        Scenario scenario;
+    } runs[] = {
+        {"direct_pty", Path::Direct, Scenario::FullRead},
+        {"ser2net_raw_tcp", Path::Ser2net, Scenario::FullRead},
+        {"ser2net_100ms_round_trip", Path::Ser2netWithRoundTrip, Scenario::FullRead},
+        {"direct_pty_nothing_to_read", Path::Direct, Scenario::NothingToRead},
+        {"ser2net_raw_tcp_nothing_to_read", Path::Ser2net, Scenario::NothingToRead},
+        {"direct_pty_one_byte_write", Path::Direct, Scenario::OneByteWrite},
+        {"ser2net_raw_tcp_one_byte_write", Path::Ser2net, Scenario::OneByteWrite},
+    };
+    for (const auto& run : runs)
+        benchmark::RegisterBenchmark((std::string("BM_NetworkLink/") + run.name).c_str(), BM_NetworkLink, run.path,
+                                     run.scenario)
+            ->UseManualTime()
+            ->Iterations(iterations(3))
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 } // namespace
