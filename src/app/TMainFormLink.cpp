@@ -34,7 +34,13 @@ void TMainForm::createLink()
                     [this](TransferKind kind) { transferCompleted(kind); }};
     link_ = std::make_unique<MainFormLink>(dataModule_, services_, site_, texts_, dialerCaption_, *this, widgets,
                                            std::move(hooks));
-    link_->panelLink().setTickRestart([this] { tickTimer_->start(); });
+    // A stopped tick (the window tests drive it themselves) stays stopped.
+    link_->panelLink().setTickRestart([this] {
+        if (!tickTimer_->isActive())
+            return false;
+        tickTimer_->start();
+        return true;
+    });
 }
 
 void TMainForm::DialBtnClick()

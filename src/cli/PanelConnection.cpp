@@ -83,7 +83,7 @@ PanelSessionResult runPanelSession(const PanelConnectionOptions& options, Loaded
         protocol.tick();
         session.tick();
     });
-    link.setTickRestart([&ticks] { ticks.restart(); });
+    link.setTickRestart([&ticks] { return ticks.restart(); });
 
     if (session.begin()) {
         ticks.start();

@@ -276,8 +276,7 @@ bool PanelLink::restartTicksOverNetwork()
 {
     if (!tickRestart_ || networkPort_ == nullptr || active_ != networkPort_ || !isOpen())
         return false;
-    tickRestart_();
-    return true;
+    return tickRestart_();
 }
 
 void PanelLink::tick()

@@ -47,10 +47,11 @@ public:
     // serial port, which will not find it. It must outlive the link.
     void setNetworkPort(SerialPort* port);
     void setObserver(LinkObserver* observer) { observer_ = observer; }
-    // Whoever drives the ticks may hand over a way to start them afresh from this moment; over a
-    // network the protocol times its next request from a reply's arrival with it.
-    void setTickRestart(std::function<void()> restart) { tickRestart_ = std::move(restart); }
-    // On an open network link with a tick restart: starts the ticks afresh now and says so.
+    // Whoever drives the ticks may hand over a way to start them afresh from this moment, which
+    // says whether it did (a stopped tick does not start); over a network the protocol times its
+    // next request from a reply's arrival with it.
+    void setTickRestart(std::function<bool()> restart) { tickRestart_ = std::move(restart); }
+    // On an open network link: starts the ticks afresh now and says whether they were.
     bool restartTicksOverNetwork();
     void setDataHandler(DataHandler handler) { dataHandler_ = std::move(handler); }
     // Trace every byte on the line; null switches the trace off.
@@ -126,7 +127,7 @@ private:
     SerialPort& port_;
     SerialPort* networkPort_ = nullptr;
     SerialPort* active_ = &port_; // the one opened last
-    std::function<void()> tickRestart_;
+    std::function<bool()> tickRestart_;
     SettingsStore& store_;
     LinkTexts texts_;
     LinkSettings settings_;

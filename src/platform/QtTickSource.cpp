@@ -18,4 +18,12 @@ void QtTickSource::start() { timer_.start(); }
 
 void QtTickSource::stop() { timer_.stop(); }
 
+bool QtTickSource::restart()
+{
+    if (!timer_.isActive())
+        return false;
+    timer_.start();
+    return true;
+}
+
 } // namespace kvt

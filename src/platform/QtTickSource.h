@@ -17,8 +17,8 @@ public:
 
     void start();
     void stop();
-    // The next tick one interval from now.
-    void restart() { timer_.start(); }
+    // While running: the next tick one interval from now. False when stopped.
+    bool restart();
     bool isActive() const { return timer_.isActive(); }
 
 private:

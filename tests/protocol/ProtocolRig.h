@@ -110,6 +110,7 @@ struct RigOptions {
     // The line's port reached as a network link, and whether its driver can start the ticks afresh.
     bool overNetwork = false;
     bool tickRestart = false;
+    bool tickRunning = true; // a stopped tick is not started by a restart
 };
 
 class ProtocolRig {
@@ -139,7 +140,11 @@ public:
         if (options_.overNetwork)
             link->setNetworkPort(&line->programPort());
         if (options_.tickRestart)
-            link->setTickRestart([this] { tickRestarts.push_back(line->ticks()); });
+            link->setTickRestart([this] {
+                if (options_.tickRunning)
+                    tickRestarts.push_back(line->ticks());
+                return options_.tickRunning;
+            });
         link->overridePort(options_.modem ? LinkMode::Modem : LinkMode::Direct,
                            options_.overNetwork ? "tcp://127.0.0.1:4001" : "/dev/simulated");
         EXPECT_EQ(link->open(), std::nullopt);

@@ -96,17 +96,20 @@ TEST(DirectTimers, OverANetworkTheNextPollIsTimedFromTheReply)
         const char* what;
         bool overNetwork;
         bool tickRestart;
+        bool tickRunning;
         int64_t gap;
     } cases[] = {
-        {"serial line", false, true, 5},
-        {"network, no tick restart", true, false, 5},
-        {"network", true, true, 4},
+        {"serial line", false, true, true, 5},
+        {"network, no tick restart", true, false, true, 5},
+        {"network, the tick stopped", true, true, false, 5},
+        {"network", true, true, true, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RigOptions options;
         options.overNetwork = c.overNetwork;
         options.tickRestart = c.tickRestart;
+        options.tickRunning = c.tickRunning;
         ProtocolRig rig(options);
         rig.connect();
         rig.run(30);
