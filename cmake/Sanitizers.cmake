@@ -2,10 +2,14 @@ if(KVT16_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
 endif()
-if(KVT16_FUZZ)
-  # Coverage for the libraries too, so the fuzzers see into the code they drive.
-  add_compile_options(-fsanitize=fuzzer-no-link)
-endif()
+# Coverage for the core libraries, so the fuzzers see into the code they drive. The windows, the
+# programs and the tests are no fuzzer's input: instrumenting them would only slow their build
+# and every comparison they make under test.
+function(kvt16_fuzz_coverage target)
+  if(KVT16_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
+endfunction()
 
 # A libFuzzer target over one source file; it also runs briefly as a test of its own,
 # so the sanitizer stage of the test script exercises it.
