@@ -55,7 +55,7 @@ void BM_NetworkLink(benchmark::State& state, Path path, Scenario scenario)
             port = "tcp://127.0.0.1:" + std::to_string(tcpPort);
         }
         state.ResumeTiming();
-        if (!timedRun(state, program, panelArguments(scenario, port), folder, "kvt16 panel read failed", total))
+        if (!timedRun(state, program, panelArguments(scenario, port), folder, "kvt16 panel failed", total))
             break;
         ++runs;
     }

@@ -29,7 +29,6 @@
 namespace kvt::app {
 namespace {
 
-constexpr int kTickMilliseconds = 55;
 const TextPlace kDialerCaption{"MAIN FORM", "Dialer.Caption"};
 constexpr const char* kDialerBuiltIn = "Dial Progress";
 // Long enough for the window to be drawn first, far shorter than an operator takes to log in.
@@ -43,10 +42,6 @@ TMainForm::TMainForm(ui::TDMod& dataModule, MainFormServices services, QWidget* 
     setObjectName(QStringLiteral("MainForm"));
     setProperty("textSection", QStringLiteral("MAIN FORM"));
     QApplication::instance()->installEventFilter(new GuideKey(dataModule_, this));
-    tickTimer_ = new QTimer(this);
-    tickTimer_->setInterval(kTickMilliseconds);
-    tickTimer_->setTimerType(Qt::PreciseTimer);
-    connect(tickTimer_, &QTimer::timeout, this, [this] { tick(); });
     buildWidgets();
     buildMenus();
     texts_.collectBuiltIn(*this);
@@ -119,7 +114,7 @@ void TMainForm::FormShow()
     loadRecentList();
     history_ = std::make_unique<SiteHistory>(dataModule_.dataFolder());
     link_->open();
-    tickTimer_->start();
+    ticks_.start();
 
     const std::filesystem::path folder = dataModule_.dataFolder();
     std::error_code ec;
@@ -161,7 +156,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
         return;
     }
     link_->close();
-    tickTimer_->stop();
+    ticks_.stop();
     dataModule_.saveGeometry(*this, "MainForm");
     texts_.writeBack();
     dataModule_.writeBackTexts(dialerTexts());
@@ -175,6 +170,6 @@ void TMainForm::tick()
         services_.afterTick();
 }
 
-void TMainForm::stopTickTimer() { tickTimer_->stop(); }
+void TMainForm::stopTickTimer() { ticks_.stop(); }
 
 } // namespace kvt::app

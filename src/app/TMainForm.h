@@ -15,6 +15,7 @@
 #include "history/TransferSummary.h"
 #include "logins/LoginPrompt.h"
 #include "logins/LoginTable.h"
+#include "platform/QtTickSource.h"
 #include "shell/LoginCommands.h"
 #include "shell/OpenSite.h"
 #include "ui/FormTextsWindow.h"
@@ -33,7 +34,6 @@ class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QPushButton;
-class QTimer;
 class QToolButton;
 
 namespace kvt::ui {
@@ -227,7 +227,7 @@ private:
     // when the panel's memory was known.
     std::optional<std::pair<SiteDetails, PanelDefinition>> beforeRead_;
     std::optional<size_t> writeChanges_;
-    QTimer* tickTimer_ = nullptr;
+    QtTickSource ticks_{[this] { tick(); }};
     std::unique_ptr<ui::TFileDlg> fileDialog_;
     std::unique_ptr<SiteHistory> history_;
     ui::TEvForm* eventViewer_ = nullptr;     // while the viewer is open

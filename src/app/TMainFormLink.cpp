@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 
 namespace kvt::app {
@@ -35,12 +34,7 @@ void TMainForm::createLink()
     link_ = std::make_unique<MainFormLink>(dataModule_, services_, site_, texts_, dialerCaption_, *this, widgets,
                                            std::move(hooks));
     // A stopped tick (the window tests drive it themselves) stays stopped.
-    link_->panelLink().setTickRestart([this] {
-        if (!tickTimer_->isActive())
-            return false;
-        tickTimer_->start();
-        return true;
-    });
+    link_->panelLink().setTickRestart([this] { return ticks_.restart(); });
 }
 
 void TMainForm::DialBtnClick()
